@@ -1,0 +1,95 @@
+#include "engine/application.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/mailbox.h"
+#include "engine/core/random.h"
+#include "engine/platform/files.h"
+#include "engine/platform/screen.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+double SteadySeconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(now).count();
+}
+
+}  // namespace
+
+Application::RunScope::RunScope() {
+    PerRunBase::DropAll();
+}
+
+Application::RunScope::~RunScope() {
+    PerRunBase::DropAll();
+}
+
+Application::Application(const ApplicationSettings& settings) {
+    // What is set up first is dropped last: the log, then devices, then what uses them.
+    Log::SetSink(settings.logSink);
+    Random::Seed(settings.seed);
+    Screen::SetSize(settings.width, settings.height);
+
+    // (window, renderer and sound device open here)
+
+    Resources::AddRoot(ProgramFolder() / "baked");
+    Resources::AddRoot(ProgramFolder() / "assets");
+}
+
+Application::~Application() {
+    World::Current().SendQuit();
+    Scenes::EndRun();
+}
+
+void Application::Step(double realSeconds) {
+    World& world = World::Current();
+    Scheduler& scheduler = Scheduler::Current();
+
+    Time::BeginFrame(realSeconds);
+    // (input)
+    Mailbox::OfThisRun()->Deliver();
+    Resources::Advance();
+    Scenes::Advance();
+    world.StartComponents();
+
+    while (Time::NextPhysicsStep()) {
+        world.SendPhysicsStep();
+        // (physics)
+    }
+
+    // (pointer events)
+    world.SendFrame();
+    scheduler.Advance();
+    // What this frame has made is set up before anyone sees it.
+    world.StartComponents();
+
+    // (agents, animation)
+
+    world.CarryOutDestruction();
+
+    // (sound positions)
+
+    // (layout, overlay)
+    world.SendOverlay();
+
+    // (drawing)
+
+    scheduler.AdvanceAtEndOfFrame();
+}
+
+void Application::StepInRealTime() {
+    if (lastFrameAt == 0) lastFrameAt = SteadySeconds() - shortestFrame;
+    // Many motions step per frame, so a fast machine must not run more of them.
+    std::this_thread::sleep_for(
+        std::chrono::duration<double>(lastFrameAt + shortestFrame - SteadySeconds()));
+    const double now = SteadySeconds();
+    Step(now - std::exchange(lastFrameAt, now));
+}
+
+}  // namespace engine

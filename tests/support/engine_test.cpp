@@ -1,0 +1,80 @@
+#include "support/engine_test.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace support {
+namespace {
+
+bool Contains(const engine::LogLine& line, std::string_view text) {
+    return line.text.find(text) != std::string::npos;
+}
+
+int FramesIn(double seconds) {
+    return int(std::lround(seconds / engine::Application::shortestFrame));
+}
+
+}  // namespace
+
+EngineTest::EngineTest() {
+    settings.seed = 1;
+    settings.saveFolder = folder.Path() / "save";
+    settings.logSink = [this](const engine::LogLine& line) { logLines.push_back(line); };
+}
+
+void EngineTest::TearDown() {
+    Stop();
+    std::erase_if(logLines, [](const engine::LogLine& line) { return !line.IsError(); });
+    for (const std::string& text : expectedErrors) {
+        if (Logged(text) == 0) ADD_FAILURE() << "No error line contained: " << text;
+    }
+    for (const std::string& text : expectedErrors) {
+        std::erase_if(logLines, [&](const engine::LogLine& line) { return Contains(line, text); });
+    }
+    // A fault in a per-frame callback repeats; its first lines tell the story.
+    logLines.resize(std::min<std::size_t>(logLines.size(), 5));
+    for (const engine::LogLine& line : logLines) {
+        ADD_FAILURE() << "Unexpected error line: " << line.text << '\n' << line.trace;
+    }
+}
+
+void EngineTest::Start() {
+    application.emplace(settings);
+    OnRunStarted();
+}
+
+void EngineTest::Stop() {
+    application.reset();
+}
+
+void EngineTest::Restart() {
+    Stop();
+    Start();
+}
+
+void EngineTest::Step(int frames) {
+    for (int i = 0; i < frames; ++i) application->Step();
+}
+
+void EngineTest::Pass(double realSeconds) {
+    Step(FramesIn(realSeconds));
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& condition, double limitSeconds) {
+    for (int frames = FramesIn(limitSeconds); !condition(); --frames) {
+        if (frames == 0) return false;
+        Step();
+    }
+    return true;
+}
+
+void EngineTest::ExpectError(std::string text) {
+    expectedErrors.push_back(std::move(text));
+}
+
+int EngineTest::Logged(std::string_view text) const {
+    return int(std::count_if(logLines.begin(), logLines.end(),
+                             [text](const engine::LogLine& line) { return Contains(line, text); }));
+}
+
+}  // namespace support

@@ -1,0 +1,67 @@
+/// The fixture under every other: a whole `Application` without a window, on the virtual clock,
+/// with a save folder of its own. A test fails on any error line that it did not expect.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/application.h"
+#include "engine/scene/component.h"
+#include "support/temporary_folder.h"
+
+namespace support {
+
+class EngineTest : public testing::Test {
+protected:
+    EngineTest();
+    void SetUp() override { Start(); }
+    void TearDown() override;
+
+    /// Called in each new run before its first frame: the place to register scenes.
+    virtual void OnRunStarted() {}
+
+    void Start();
+    /// Quits in the normal way.
+    void Stop();
+    /// A new run on the same save folder, with `settings` as they are now.
+    void Restart();
+
+    void Step(int frames = 1);
+    /// Steps through that much real time, at sixty frames a second.
+    void Pass(double realSeconds);
+    /// Steps until the condition holds; false if it does not within the limit.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
+
+    /// Error lines that contain the text are allowed, before or after this call, and by the end of
+    /// the test there must have been one.
+    void ExpectError(std::string text);
+    /// How many lines of any level have contained the text.
+    int Logged(std::string_view text) const;
+
+    /// A component on a new object of its own, with its fields set before its first callback.
+    template <class T, class Configure = void (*)(T&)>
+    T& Spawn(Configure configure = [](T&) {}) {
+        T* component = nullptr;
+        engine::Build([&] {
+            component = &engine::CreateObject("Subject").Add<T>();
+            configure(*component);
+        });
+        return *component;
+    }
+
+    TemporaryFolder folder;  ///< Holds the save folder, and whatever else the test needs.
+    engine::ApplicationSettings settings;
+    std::vector<engine::LogLine> logLines;
+    std::optional<engine::Application> application;
+
+private:
+    std::vector<std::string> expectedErrors;
+};
+
+}  // namespace support
