@@ -1,0 +1,23 @@
+#include "bake/kinds.h"
+
+#include "bake/camp/camp.h"
+#include "bake/land/ground.h"
+
+namespace bake {
+namespace {
+
+using Baker = void (*)(const Recipe&, const Output&);
+
+constexpr Named<Baker> kinds[] = {
+    {"camp", BakeCamp},
+    {"ground", BakeGround},
+};
+
+}  // namespace
+
+void Bake(const Recipe& recipe, const Output& output) {
+    recipe["kind"].OneOf(kinds)(recipe, output);
+    recipe.RejectUnreadKeys();
+}
+
+}  // namespace bake
