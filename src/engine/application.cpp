@@ -6,7 +6,10 @@
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/platform/files.h"
+#include "engine/platform/packaged_file.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/web_request.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -34,6 +37,11 @@ Application::Application(const ApplicationSettings& settings) {
     // What is set up first is dropped last: the log, then devices, then what uses them.
     Log::SetSink(settings.logSink);
     Random::Seed(settings.seed);
+    Device::Current() = settings.device;
+    Preferences::Open(settings.saveFolder);
+    PackagedFile::SetFolder(settings.streamingAssets.empty()
+                                ? (ProgramFolder() / "assets/config").string()
+                                : settings.streamingAssets);
     Screen::SetSize(settings.width, settings.height);
 
     // (window, renderer and sound device open here)
@@ -45,6 +53,7 @@ Application::Application(const ApplicationSettings& settings) {
 Application::~Application() {
     World::Current().SendQuit();
     Scenes::EndRun();
+    Preferences::Save();
 }
 
 void Application::Step(double realSeconds) {
@@ -54,6 +63,7 @@ void Application::Step(double realSeconds) {
     Time::BeginFrame(realSeconds);
     // (input)
     Mailbox::OfThisRun()->Deliver();
+    WebRequest::AdvanceAll();
     Resources::Advance();
     Scenes::Advance();
     world.StartComponents();

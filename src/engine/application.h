@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/platform/device.h"
 
 namespace engine {
 
@@ -19,7 +20,10 @@ struct ApplicationSettings {
     bool touch = false;
 
     std::uint64_t seed = 0;
+    Device device;
     std::filesystem::path saveFolder;
+    /// A folder or an address; empty for the configuration that ships with the game.
+    std::string streamingAssets;
     LogSink logSink = Log::WriteToStandardError;
 };
 

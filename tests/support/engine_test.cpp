@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+
+#include "engine/platform/web_request.h"
 
 namespace support {
 namespace {
@@ -66,6 +69,14 @@ bool EngineTest::StepUntil(const std::function<bool()>& condition, double limitS
         Step();
     }
     return true;
+}
+
+void EngineTest::AwaitNetwork() {
+    while (engine::WebRequest::AnyPending()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    Step();
 }
 
 void EngineTest::ExpectError(std::string text) {

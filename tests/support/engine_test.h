@@ -38,6 +38,9 @@ protected:
     /// Steps until the condition holds; false if it does not within the limit.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
 
+    /// Steps for as long as web requests are under way, which take real time, and a frame more.
+    void AwaitNetwork();
+
     /// Error lines that contain the text are allowed, before or after this call, and by the end of
     /// the test there must have been one.
     void ExpectError(std::string text);

@@ -1,5 +1,6 @@
 #include "engine/platform/lifetime.h"
 
+#include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -25,6 +26,8 @@ std::optional<ExitStatus> Lifetime::QuitStatus() {
 void Lifetime::SetPaused(bool paused) {
     if (std::exchange(state->isPaused, paused) == paused) return;
     World::Current().SendAppPaused(paused);
+    // A game in the background may be killed without another word.
+    if (paused) Preferences::Save();
 }
 
 void Lifetime::SetFocused(bool focused) {

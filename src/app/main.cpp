@@ -1,0 +1,70 @@
+/// The `spoor` program: options and settings in, frames until the game quits.
+
+#include <cstdlib>
+#include <random>
+
+#include <fmt/core.h>
+
+#include "app/options.h"
+#include "content/game.h"
+#include "engine/application.h"
+#include "engine/core/time.h"
+#include "engine/platform/files.h"
+#include "engine/platform/lifetime.h"
+
+namespace app {
+namespace {
+
+using namespace engine;
+
+ApplicationSettings EngineSettings(const Options& options) {
+    ApplicationSettings settings;
+    settings.hasWindow = true;
+    settings.width = options.width;
+    settings.height = options.height;
+    settings.fullscreen = options.fullscreen;
+    settings.touch = options.touch;
+    settings.seed = options.seed ? *options.seed : std::random_device()();
+    settings.device = Device::OfThisMachine();
+    if (options.language) settings.device.language = *options.language;
+    settings.saveFolder = options.saveDir.empty() ? UserDataFolder().string() : options.saveDir;
+    settings.streamingAssets = options.configDir;
+    return settings;
+}
+
+/// A setting of the build, unless the environment has one of the same name.
+std::string Setting(const char* name, const char* built) {
+    const char* value = std::getenv(name);
+    return value ? value : built;
+}
+
+content::GameSettings GameSettings(const Options& options) {
+    return {
+        .consoleCode = SPOOR_CONSOLE_CODE,
+        .clockUrl = Setting("SPOOR_CLOCK_URL", SPOOR_CLOCK_URL),
+        .firstScene = options.scene,
+    };
+}
+
+ExitStatus Play(const Options& options) {
+    Application application(EngineSettings(options));
+    content::StartGame(GameSettings(options));
+    while (!Lifetime::QuitStatus()) {
+        application.StepInRealTime();
+        if (Time::Frame() == options.frames) Lifetime::Quit();
+    }
+    return *Lifetime::QuitStatus();
+}
+
+}  // namespace
+}  // namespace app
+
+int main(int argc, char** argv) {
+    try {
+        const std::optional<app::Options> options = app::ParseOptions(argc, argv);
+        return options ? int(app::Play(*options)) : EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "spoor: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
