@@ -9,7 +9,7 @@ find_package(meshoptimizer REQUIRED)
 find_package(GTest REQUIRED)
 
 foreach(library bullet cpp-httplib egl glesv2 imgui libcurl libutf8proc openal pugixml sdl2
-                SDL2_image SDL2_ttf sqlite3 stb tinygltf)
+                SDL2_image sqlite3 stb tinygltf)
     pkg_check_modules(${library} REQUIRED QUIET IMPORTED_TARGET ${library})
 endforeach()
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/platform/files.h"
 #include "engine/platform/packaged_file.h"
 #include "engine/platform/preferences.h"
@@ -14,6 +15,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/interface.h"
 
 namespace engine {
 namespace {
@@ -43,6 +45,7 @@ Application::Application(const ApplicationSettings& settings) {
                                 ? (ProgramFolder() / "assets/config").string()
                                 : settings.streamingAssets);
     Screen::SetSize(settings.width, settings.height);
+    Input::SetTouchScreen(settings.touch);
 
     // (window, renderer and sound device open here)
 
@@ -61,7 +64,7 @@ void Application::Step(double realSeconds) {
     Scheduler& scheduler = Scheduler::Current();
 
     Time::BeginFrame(realSeconds);
-    // (input)
+    Input::BeginFrame();
     Mailbox::OfThisRun()->Deliver();
     WebRequest::AdvanceAll();
     Resources::Advance();
@@ -70,10 +73,11 @@ void Application::Step(double realSeconds) {
 
     while (Time::NextPhysicsStep()) {
         world.SendPhysicsStep();
+        Input::EndPhysicsStep();
         // (physics)
     }
 
-    // (pointer events)
+    Interface::SendPointerEvents();
     world.SendFrame();
     scheduler.Advance();
     // What this frame has made is set up before anyone sees it.
@@ -85,8 +89,7 @@ void Application::Step(double realSeconds) {
 
     // (sound positions)
 
-    // (layout, overlay)
-    world.SendOverlay();
+    Interface::Compose();
 
     // (drawing)
 

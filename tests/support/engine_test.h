@@ -13,11 +13,12 @@
 
 #include "engine/application.h"
 #include "engine/scene/component.h"
+#include "support/input_driver.h"
 #include "support/temporary_folder.h"
 
 namespace support {
 
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, protected InputDriver {
 protected:
     EngineTest();
     void SetUp() override { Start(); }
@@ -32,7 +33,7 @@ protected:
     /// A new run on the same save folder, with `settings` as they are now.
     void Restart();
 
-    void Step(int frames = 1);
+    void Step(int frames = 1) override;
     /// Steps through that much real time, at sixty frames a second.
     void Pass(double realSeconds);
     /// Steps until the condition holds; false if it does not within the limit.
