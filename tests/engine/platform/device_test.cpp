@@ -1,0 +1,59 @@
+#include "engine/platform/identifiers.h"
+#include "engine/platform/numbers.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+using DeviceTest = support::EngineTest;
+
+TEST_F(DeviceTest, TheIdentifierIsStableAndComesFromTheFirstSourceThatHasOne) {
+    const auto stored = folder.Path() / "config/device-id";
+    const auto machine = folder.Write("machine-id", "0123abcd\n");
+    const std::string hashed = FindDeviceIdentifier("", stored, machine);
+    EXPECT_THAT(hashed, testing::Not(testing::HasSubstr("0123abcd")));
+    EXPECT_EQ(FindDeviceIdentifier("", stored, machine), hashed);
+    EXPECT_NE(FindDeviceIdentifier("", stored, folder.Write("other", "0123abce")), hashed);
+
+    const std::string random = FindDeviceIdentifier("", stored, folder.Write("empty", ""));
+    EXPECT_EQ(FindDeviceIdentifier("", stored, machine), random);
+    EXPECT_EQ(FindDeviceIdentifier("chosen", stored, machine), "chosen");
+    EXPECT_THROW(FindDeviceIdentifier("", machine / "impossible", ""), std::runtime_error);
+}
+
+TEST_F(DeviceTest, LocalesNameTheirLanguage) {
+    using enum SystemLanguage;
+    const std::pair<const char*, SystemLanguage> cases[] = {
+        {"de_AT.UTF-8", German}, {"pt-BR", Portuguese}, {"zh_TW", ChineseTraditional},
+        {"JA", Japanese},        {"C.UTF-8", Unknown},  {"", Unknown}};
+    for (const auto& [code, language] : cases) EXPECT_EQ(LanguageOfCode(code), language) << code;
+}
+
+TEST_F(DeviceTest, NumbersAreWrittenInTheDevicesFormatAndReadInEither) {
+    Device::Current().decimalSeparator = ',';
+    EXPECT_EQ(FormatNumber(0.1f), "0,1");
+    EXPECT_EQ(ParseFloat("0,1"), 0.1f);
+    EXPECT_EQ(ParseFloat("-1.5"), -1.5f);
+    for (const char* text : {"", "1,2,3", "12 m", "nan", "1e99"}) EXPECT_FALSE(ParseFloat(text));
+    EXPECT_FALSE(ParseInt("2147483648"));
+}
+
+TEST_F(DeviceTest, DatesAreReadWholeAndInUtc) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2026-12-31T21:30-05:00", "2027-01-01 02:30:00"},
+        {"2026-03-04T05:06:07.1234567+01:00", "2026-03-04 04:06:07"},
+        {"2026-03-04T05:06Z", "2026-03-04 05:06:00"},
+        {"2026-02-30T05:06Z", "none"},
+        {"2026-03-04T05:06 or so", "none"},
+        {"", "none"},
+    };
+    for (const auto& [text, utc] : cases) {
+        const auto time = ParseIsoDate(text);
+        EXPECT_EQ(time ? FormatDate(*time, "%F %T") : "none", utc) << text;
+    }
+    EXPECT_EQ(FormatTimeSpan(49h + 2min + 5s + 250ms, R"(d'd 'hh\:mm:ss.ff\)"), "2d 01:02:05.25");
+}
+
+}  // namespace
+}  // namespace engine
