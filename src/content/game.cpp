@@ -1,7 +1,11 @@
 #include "content/game.h"
 
+#include <stdexcept>
+
+#include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
+#include "foundation/startup/orra_resources_manager.h"
 
 namespace content {
 namespace {
@@ -12,7 +16,7 @@ PerRun<GameSettings> currentSettings;
 
 /// In the order of the build.
 void RegisterScenes() {
-    Scenes::Register({"SceneCustomCode", [] {}});
+    Scenes::Register(StartupScene());
     Scenes::Register({"MainMenu", [] {}});
 }
 
@@ -26,7 +30,13 @@ void StartGame(const GameSettings& settings) {
     GameSettings::Current() = settings;
     RegisterScenes();
     Scenes::Load(0);
-    if (!settings.firstScene.empty()) Scenes::Load(settings.firstScene);
+
+    if (settings.firstScene.empty()) return;
+    if (!Scenes::Exists(settings.firstScene)) {
+        throw std::invalid_argument("There is no scene \"" + settings.firstScene + '"');
+    }
+    foundation::OrraResourcesManager::isInitPlugin(
+        [] { Scenes::Load(GameSettings::Current().firstScene); });
 }
 
 }  // namespace content

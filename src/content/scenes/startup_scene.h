@@ -1,0 +1,10 @@
+/// Build scene 0, where every run begins.
+#pragma once
+
+#include "engine/scene/scenes.h"
+
+namespace content {
+
+engine::SceneDefinition StartupScene();
+
+}  // namespace content

@@ -1,0 +1,59 @@
+#include "support/program.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "support/temporary_folder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ProgramTest : public testing::Test {
+protected:
+    support::ProgramResult Spoor(const std::string& options) const {
+        return support::RunProgram(fmt::format(
+            "cd / && SDL_VIDEODRIVER=offscreen ALSOFT_DRIVERS=null SPOOR_DEVICE_ID=test "
+            "spoor --save-dir '{}' {}",
+            folder.Path().string(), options));
+    }
+
+    support::TemporaryFolder folder;
+};
+
+TEST_F(ProgramTest, ABadOptionGetsOneLineAndAFailingExit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"--fly", "--fly"},
+        {"--size 1280", "--size"},
+        {"--size 0x720", "--size"},
+        {"--language tlh", "--language"},
+        {"--frames 0", "--frames"},
+        {"--seed many", "--seed"},
+        {"--screenshot last.png", "--frames"},
+        {"--scene Moon", "Moon"},
+    };
+    for (const auto& [options, named] : cases) {
+        SCOPED_TRACE(options);
+        const auto [status, output] = Spoor(options);
+        EXPECT_EQ(status, 1);
+        EXPECT_THAT(output, HasSubstr(named));
+        EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+    }
+}
+
+TEST_F(ProgramTest, StartsWithoutANetworkAndListsItsPlugIns) {
+    const auto [status, output] = Spoor("--frames 5 --size 320x200");
+    EXPECT_EQ(status, 0);
+    EXPECT_THAT(output, HasSubstr("Starts with plugins:\n    Kio Configs Parser\n"));
+    EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(error|exception): ")));
+}
+
+TEST_F(ProgramTest, AQuitOverABadFileFails) {
+    const auto [status, output] = Spoor("--frames 5 --config-dir " + folder.Path().string());
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("Отсутствует файл app_config.json! "));
+}
+
+}  // namespace
