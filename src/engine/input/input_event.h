@@ -19,6 +19,9 @@ enum class Key {
 };
 // clang-format on
 
+/// What is printed on it: "R", "1", "Esc".
+std::string KeyName(Key key);
+
 struct KeyEvent {
     Key key;
     bool isDown;

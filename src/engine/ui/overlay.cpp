@@ -44,11 +44,14 @@ void BeginWindow(const std::string& name, const OverlayArea& area, ImGuiWindowFl
     OverlayPass::Current().covered.push_back(OnScreen(area));
 }
 
-void KeepFirstLetters(std::string& text, int count) {
-    const auto beginsLetter = [](char byte) { return (byte & 0xC0) != 0x80; };
-    text.erase(std::find_if(text.begin(), text.end(),
-                            [&](char byte) { return beginsLetter(byte) && count-- == 0; }),
-               text.end());
+/// An edit callback, whose user data is the number of letters allowed.
+int KeepFirstLetters(ImGuiInputTextCallbackData* edit) {
+    int allowed = *static_cast<const int*>(edit->UserData);
+    for (int i = 0; i < edit->BufTextLen; ++i) {
+        const bool beginsLetter = (edit->Buf[i] & 0xC0) != 0x80;
+        if (beginsLetter && allowed-- == 0) edit->DeleteChars(i, edit->BufTextLen - i);
+    }
+    return 0;
 }
 
 }  // namespace
@@ -75,21 +78,20 @@ void Overlay::TextField(OverlayArea area, std::string& text, int maxLength, floa
     area.height = std::max(area.height, fontSize + 2 * ImGui::GetStyle().FramePadding.y);
     ImGui::SetNextWindowPos({area.x, area.y});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0, 0});
-    BeginWindow(fmt::format("###field {}", fmt::ptr(&text)), area, ImGuiWindowFlags_NoDecoration);
+    BeginWindow(fmt::format("###field {}", fmt::ptr(&text)), area,
+                ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
     SetFontSize(fontSize);
+    // While it has the keyboard, ImGui edits a copy of its own; make it take ours again.
+    const ImGuiInputTextState* copy = ImGui::GetInputTextState(ImGui::GetID("##text"));
+    if (copy && copy->ID == ImGui::GetActiveID() && copy->TextAIsValid && text != copy->TextA.Data) ImGui::ClearActiveID();
     if (!ImGui::IsAnyItemActive()) ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(area.width);
 
     std::string buffer = text;
     buffer.resize(std::max(text.size(), std::size_t(maxLength) * longestLetter) + 1);
-    if (ImGui::InputText("##text", buffer.data(), buffer.size())) {
+    if (ImGui::InputText("##text", buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackEdit,
+                         KeepFirstLetters, &maxLength)) {
         text = buffer.c_str();
-        KeepFirstLetters(text, maxLength);
-    }
-    // While it has the keyboard, ImGui edits a copy of its own; make it take ours again.
-    if (ImGui::IsItemActive() && text != GImGui->InputTextState.TextA.Data &&
-        GImGui->InputTextState.TextAIsValid) {
-        ImGui::ClearActiveID();
     }
     NoteItem(text);
     ImGui::End();

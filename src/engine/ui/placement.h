@@ -35,8 +35,7 @@ struct Placement {
 /// A rectangle with round corners, in canvas units. A radius beyond half the size makes a disc.
 struct Shape {
     float cornerRadius = 0;
-    float outline = 0;   ///< Above 0, only a line of this width is drawn, inside the edge.
-    float softness = 0;  ///< The edge fades over this width, for shadows and glows.
+    float outline = 0;  ///< Above 0, only a line of this width is drawn, inside the edge.
 };
 
 /// From the left, from the bottom, or clockwise from twelve o'clock.

@@ -15,7 +15,7 @@ constexpr std::size_t largeDrawingsKept = 16;
 /// Letters are made at this many offsets within a pixel, which keeps their spacing even.
 constexpr int subpixelSteps = 3;
 constexpr float capitalHeight = 0.71f;  ///< Ems.
-constexpr float shadowDrop = 0.07f;     ///< Ems.
+constexpr float shadowReach = 0.04f;    ///< Ems.
 /// Sizes are rounded to this many steps a pixel before they name a patch.
 constexpr float sizeSteps = 4;
 
@@ -69,7 +69,7 @@ Color ColorAt(Vec2 point, const Rect& bounds, const Ink& ink) {
 }
 
 /// A disc or a ring, cut apart in the middle by two plain rows and columns. All in pixels.
-Texture RasteriseCorners(int rim, float radius, float outline, float softness) {
+Texture RasteriseCorners(int rim, float radius, float outline) {
     const int side = 2 * rim + 2;
     Texture texture{.width = side, .height = side};
     texture.pixels.assign(std::size_t(side) * side * 4, 255);
@@ -78,7 +78,7 @@ Texture RasteriseCorners(int rim, float radius, float outline, float softness) {
         const Vec2 beyond = fromCentre - (float(side) / 2 - radius);
         const float depth = radius - glm::length(glm::max(beyond, 0.0f)) -
                             std::min(std::max(beyond.x, beyond.y), 0.0f);
-        float alpha = softness > 0 ? SmoothStep(0, 1, depth / softness) : Clamp01(depth + 0.5f);
+        float alpha = Clamp01(depth + 0.5f);
         if (outline > 0) alpha *= Clamp01(outline - depth + 0.5f);
         texture.pixels[std::size_t(i) * 4 + 3] = std::uint8_t(std::lround(alpha * 255));
     }
@@ -109,13 +109,12 @@ void Painter::DrawShape(Rect rect, const Shape& shape, const Ink& ink) {
     };
     const float radius = pixels(shape.cornerRadius);
     const float outline = shape.outline > 0 ? std::max(1.0f, std::round(pixels(shape.outline))) : 0;
-    const float softness = pixels(shape.softness);
-    const int rim = int(std::ceil(std::max({radius, outline, softness})));
+    const int rim = int(std::ceil(std::max(radius, outline)));
     if (rim == 0) return AddQuad(figure, figure.bounds, {atlas.White(), atlas.White()});
 
-    const Atlas::Key key{0, int(radius * sizeSteps), int(outline), int(softness * sizeSteps)};
+    const Atlas::Key key{0, int(radius * sizeSteps), int(outline), 0};
     const Atlas::Patch* patch = atlas.Find(key);
-    if (!patch) patch = &atlas.Add(key, RasteriseCorners(rim, radius, outline, softness));
+    if (!patch) patch = &atlas.Add(key, RasteriseCorners(rim, radius, outline));
     if (patch->size.x == 0) return;
 
     // A bar keeps its round end while there is room for one.
@@ -151,9 +150,14 @@ void Painter::DrawSprite(Rect rect, const Sprite& sprite, const Ink& ink, float 
 void Painter::DrawText(const Rect& rect, TextBlock& text, Color color) {
     const Color shadow = text.Style().shadow;
     if (shadow.a > 0) {
-        const Vec2 drop(0, std::max(text.Style().size * shadowDrop, 1 / placement.density));
-        DrawLetters({rect.min - drop, rect.max - drop}, text, shadow.WithAlpha(shadow.a * color.a),
-                    true);
+        // All round, and deepest below, so that pale letters also read against the sky.
+        const float reach =
+            std::max(1.0f, std::round(text.Style().size * placement.density * shadowReach)) /
+            placement.density;
+        for (const Vec2& side : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 0), Vec2(1, 0), Vec2(0, 1)}) {
+            DrawLetters({rect.min + side * reach, rect.max + side * reach}, text,
+                        shadow.WithAlpha(shadow.a * color.a), true);
+        }
     }
     DrawLetters(rect, text, color, false);
 }
