@@ -44,7 +44,7 @@ void Mesh::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
     const Vec3 across = glm::cross(b - a, c - a);
     const float length = glm::length(across);
     const Vertex vertex{.normal = length > 0 ? across / length : axis::up, .color = color};
-    for (const Vec3 corner : {a, b, c}) {
+    for (const Vec3& corner : {a, b, c}) {
         indices.push_back(std::uint32_t(positions.size()));
         positions.push_back(corner);
         vertices.push_back(vertex);
@@ -56,7 +56,7 @@ void Mesh::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Color color) {
 void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     const auto first = std::uint32_t(positions.size());
     const glm::mat3 forNormals = glm::transpose(glm::inverse(glm::mat3(matrix)));
-    for (const Vec3 position : other.positions) {
+    for (const Vec3& position : other.positions) {
         bounds.Hold(positions.emplace_back(matrix * Vec4(position, 1)));
     }
     for (Vertex vertex : other.vertices) {

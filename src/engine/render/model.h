@@ -1,5 +1,5 @@
 /// What one glTF file holds, in the engine's space: a tree of named nodes with meshes and skins,
-/// and clips as plain keyframes. `AddModel` in "model_objects.h" puts one into a scene.
+/// and clips as plain keyframes. `AddModel` in "mesh_renderer.h" puts one into a scene.
 #pragma once
 
 #include <filesystem>
@@ -24,7 +24,7 @@ struct Skin {
 
 struct Model {
     static constexpr std::string_view extensions[] = {".glb"};
-    /// Throws, naming the file and the fault, if it is missing or damaged.
+    /// Throws what is wrong with the file.
     static Model Read(const std::filesystem::path& file);
 
     static constexpr int noNode = -1;

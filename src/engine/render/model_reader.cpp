@@ -335,7 +335,7 @@ private:
                                .stepped = sampler.interpolation == "STEP"};
         if (source.target_path == "rotation") channel.property = Rotation;
         if (source.target_path == "scale") channel.property = Scale;
-        for (const Vec4 time : Elements(sampler.input)) channel.times.push_back(time.x);
+        for (const Vec4& time : Elements(sampler.input)) channel.times.push_back(time.x);
         Require(std::ranges::is_sorted(channel.times), "a clip's keys are out of order");
 
         // A spline's key is a value between two tangents; straight lines join the values instead.
@@ -359,7 +359,7 @@ private:
 
 }  // namespace
 
-Model Model::Read(const std::filesystem::path& file) try {
+Model Model::Read(const std::filesystem::path& file) {
     tinygltf::TinyGLTF parser;
     parser.SetImageLoader(KeepEncoded, nullptr);
     parser.SetStoreOriginalJSONForExtrasAndExtensions(true);
@@ -370,9 +370,6 @@ Model Model::Read(const std::filesystem::path& file) try {
         throw std::runtime_error(error.substr(0, error.find('\n')));
     }
     return Reader(parsed).Read();
-} catch (const std::exception& fault) {
-    throw std::runtime_error(
-        fmt::format("Cannot read the model {}: {}", file.string(), fault.what()));
 }
 
 }  // namespace engine

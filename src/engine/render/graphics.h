@@ -1,0 +1,47 @@
+/// The pixels. Without a window nothing is drawn, pictures come back empty, and the counts stay 0.
+#pragma once
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+
+struct DrawList;
+struct Model;
+
+/// What a frame cost, over all passes: shadows, cameras, effects and the interface.
+struct FrameCost {
+    int triangles = 0;
+    int drawCalls = 0;
+};
+
+/// How to photograph a model. It is lit like a studio piece, and fills the picture.
+struct Portrait {
+    int width = 256;
+    int height = 256;
+    Vec3 cameraAngles{15, 230, 0};  ///< Euler angles; these see its front and its right side.
+    float margin = 0.06f;           ///< The share of the picture left free on each side.
+};
+
+class Graphics {
+public:
+    static FrameCost LastFrameCost();
+    /// The last frame, interface and all.
+    static Texture Screenshot();
+    /// The model at rest, on a clear background. It costs about as much as a frame: keep it.
+    static Texture Photograph(const Model& model, const Portrait& portrait = {});
+
+    /// Shows a line in this frame only, if debug lines are on. They start off.
+    static void DebugLine(Vec3 from, Vec3 to, Color color = colors::white);
+    static void ShowDebugLines(bool shown);
+
+private:
+    friend class Application;
+
+    /// The window's context must be current from here to the end of the run.
+    static void Open();
+    static void DrawFrame(const DrawList& interface);
+};
+
+}  // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/render/scatter.h"
+
+#include <map>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr float cellSize = 32;  ///< Metres.
+/// The last share of the draw distance, over which a copy shrinks away.
+constexpr float shrinkingShare = 0.2f;
+
+}  // namespace
+
+Scatter::Scatter(const Model& model, std::span<const Placement> placements) {
+    const auto node = std::ranges::find_if(
+        model.nodes, [](const Model::Node& candidate) { return !candidate.levels.empty(); });
+    if (node == model.nodes.end()) throw std::invalid_argument("A scattered model needs a mesh");
+    levels = node->levels;
+    materials = node->materials;
+    modelBounds = levels[0]->bounds;
+
+    std::map<std::pair<float, float>, Cell> grid;
+    for (const Placement& placement : placements) {
+        const Vec3 place = glm::floor(placement.position / cellSize);
+        Cell& cell = grid[{place.x, place.z}];
+        cell.placements.push_back(placement);
+        cell.bounds.Hold(CentreOf(placement), modelBounds.Radius() * placement.scale);
+    }
+    for (auto& [place, cell] : grid) cells.push_back(std::move(cell));
+}
+
+Vec3 Scatter::CentreOf(const Placement& placement) const {
+    return placement.position + placement.rotation * modelBounds.Centre() * placement.scale;
+}
+
+std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
+    // Growing with the root of the zoom, the wedge of ground in sight keeps its area.
+    const float limit = drawDistance * sight.detail * std::sqrt(std::max(sight.zoom, 1.0f));
+    const float modelRadius = modelBounds.Radius();
+
+    std::vector<Batch> batches(levels.size(), {.nearest = limit});
+    for (const Cell& cell : cells) {
+        const Vec3 closest = glm::clamp(sight.eye, cell.bounds.min, cell.bounds.max);
+        if (glm::distance(closest, sight.eye) > limit) continue;
+        if (!sight.Sees(cell.bounds.Centre(), cell.bounds.Radius())) continue;
+
+        for (const Placement& placement : cell.placements) {
+            const float distance = glm::distance(placement.position, sight.eye);
+            const float radius = modelRadius * placement.scale;
+            if (distance >= limit || !sight.Sees(CentreOf(placement), radius)) continue;
+
+            Batch& batch = batches[sight.LevelFor(radius * detail, distance, int(levels.size()))];
+            batch.nearest = std::min(batch.nearest, distance);
+            batch.placements.emplace_back(placement).scale *=
+                Clamp01((1 - distance / limit) / shrinkingShare);
+        }
+    }
+    return batches;
+}
+
+}  // namespace engine
