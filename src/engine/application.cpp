@@ -6,6 +6,7 @@
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/files.h"
 #include "engine/platform/packaged_file.h"
 #include "engine/platform/preferences.h"
@@ -74,8 +75,9 @@ void Application::Step(double realSeconds) {
     while (Time::NextPhysicsStep()) {
         world.SendPhysicsStep();
         Input::EndPhysicsStep();
-        // (physics)
+        Physics::Step();
     }
+    Physics::Present();
 
     Interface::SendPointerEvents();
     world.SendFrame();
