@@ -6,6 +6,7 @@
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
+#include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/files.h"
 #include "engine/platform/packaged_file.h"
@@ -85,7 +86,8 @@ void Application::Step(double realSeconds) {
     // What this frame has made is set up before anyone sees it.
     world.StartComponents();
 
-    // (agents, animation)
+    NavAgent::AdvanceAll();
+    // (animation)
 
     world.CarryOutDestruction();
 
