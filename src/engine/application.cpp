@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/animator.h"
+#include "engine/animation/leg_grounding.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -87,7 +89,8 @@ void Application::Step(double realSeconds) {
     world.StartComponents();
 
     NavAgent::AdvanceAll();
-    // (animation)
+    Animator::AdvanceAll();
+    LegGrounding::AdvanceAll();
 
     world.CarryOutDestruction();
 
