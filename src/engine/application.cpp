@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/leg_grounding.h"
+#include "engine/audio/audio.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "engine/input/input.h"
@@ -52,6 +53,7 @@ Application::Application(const ApplicationSettings& settings) {
     Input::SetTouchScreen(settings.touch);
 
     // (window, renderer and sound device open here)
+    if (settings.hasWindow) Audio::OpenLoudspeakers();
 
     Resources::AddRoot(ProgramFolder() / "baked");
     Resources::AddRoot(ProgramFolder() / "assets");
@@ -94,7 +96,7 @@ void Application::Step(double realSeconds) {
 
     world.CarryOutDestruction();
 
-    // (sound positions)
+    Audio::Advance();
 
     Interface::Compose();
 
