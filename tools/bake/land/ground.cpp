@@ -53,11 +53,12 @@ Json PlantLayout(const std::string& name, const Plant& plant,
                  const std::vector<Placement>& placements) {
     constexpr const char* stances[] = {"upright", "sloped", "afloat"};
     Json layout{{"model", name}, {"stance", stances[int(plant.stance)]}};
-    if (plant.obstacle) {
-        const Vec3 size = plant.obstacle->size;
-        layout["obstacle"] = {{"shape", plant.obstacle->round ? "pillar" : "box"},
-                              {"size", {Rounded(size.x), Rounded(size.y), Rounded(size.z)}}};
-    }
+    if (plant.trunk) layout["trunk"] = ToJson(*plant.trunk);
+    layout["solid"] = plant.solid;
+    layout["drawDistance"] = Rounded(plant.drawing.distance);
+    layout["detail"] = Rounded(plant.drawing.detail);
+    layout["sway"] = Rounded(plant.drawing.sway);
+    layout["castsShadow"] = plant.drawing.castsShadow;
     // Four numbers for each: x, z, yaw, scale. The height is the terrain's.
     Json numbers = Json::array();
     for (const Placement& placement : placements) {
@@ -88,6 +89,11 @@ void BakeGround(const Recipe& recipe, const Output& output) {
     }
     layout["spawnPoints"] =
         ToJson(scatter.Waypoints(plan.camp.centre, spawnRing, spawnPointCount, random));
+
+    layout["lakes"] = Json::array();
+    for (const Place& lake : plan.lakes) {
+        layout["lakes"].push_back({{"centre", ToJson(lake.centre)}, {"radius", lake.radius}});
+    }
 
     layout["plants"] = Json::array();
     for (const Recipe& species : recipe["plants"].Items()) {

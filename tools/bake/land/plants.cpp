@@ -6,19 +6,33 @@
 namespace bake {
 namespace {
 
-using Grower = Plant (*)(const Recipe&, Random);
+struct Shape {
+    Plant (*grow)(const Recipe&, Random);
+    Drawing drawing;
+};
 
-constexpr Named<Grower> shapes[] = {
-    {"conifer", GrowConifer}, {"crowned", GrowCrownedTree}, {"snag", GrowSnag},
-    {"bush", GrowBush},       {"rock", GrowRock},           {"log", GrowLog},
-    {"grass", GrowGrass},     {"fern", GrowFern},           {"mushrooms", GrowMushrooms},
-    {"lilies", GrowLilies},   {"leaves", GrowFallenLeaves},
+constexpr Named<Shape> shapes[] = {
+    {"conifer", {GrowConifer, {.detail = 0.7f, .sway = 0.12f}}},
+    {"crowned", {GrowCrownedTree, {.detail = 0.8f, .sway = 0.16f}}},
+    {"snag", {GrowSnag, {.distance = 220}}},
+    {"bush", {GrowBush, {.distance = 150, .detail = 2.2f, .sway = 0.03f}}},
+    {"rock", {GrowRock, {.detail = 2}}},
+    {"log", {GrowLog, {.distance = 120, .detail = 1.5f}}},
+    {"grass", {GrowGrass, {.distance = 62, .detail = 1.3f, .sway = 0.07f, .castsShadow = false}}},
+    {"fern", {GrowFern, {.distance = 55, .detail = 2, .sway = 0.04f, .castsShadow = false}}},
+    {"leaves", {GrowFallenLeaves, {.distance = 30, .castsShadow = false}}},
+    {"mushrooms", {GrowMushrooms, {.distance = 30, .detail = 4, .castsShadow = false}}},
+    {"lilies", {GrowLilies, {.distance = 70, .detail = 1.5f, .castsShadow = false}}},
 };
 
 }  // namespace
 
 Plant GrowPlant(const Recipe& recipe, Random random) {
-    return recipe["shape"].OneOf(shapes)(recipe, random);
+    const Shape& shape = recipe["shape"].OneOf(shapes);
+    Plant plant = shape.grow(recipe, random);
+    plant.drawing = shape.drawing;
+    plant.drawing.distance = recipe.NumberOr("distance", shape.drawing.distance);
+    return plant;
 }
 
 }  // namespace bake

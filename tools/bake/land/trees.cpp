@@ -17,10 +17,10 @@ struct Trunk {
         if (recipe.Has("barkMarks")) marks = recipe["barkMarks"].Colour();
     }
 
-    /// The middle of the trunk at this height. The foot stays over the origin, like the obstacle.
+    /// The middle of the trunk at this height. The foot stays over the origin, like the pillar.
     Vec3 At(float y) const { return up * y + sway * std::sin(4.5f * y * y / (height * height)); }
     float RadiusAt(float y) const { return radius * (1 - 0.8f * y / height); }
-    Obstacle AsObstacle() const { return {.size = {2 * radius, height * 0.6f, 2 * radius}}; }
+    Vec2 Pillar() const { return {radius, height * 0.6f}; }
 
     Mesh Build(float top, int sides, int segments) const {
         std::vector<Section> sections{{-up * rootDepth, Vec2(radius * 1.3f), Shade(bark, 0.7f)}};
@@ -122,7 +122,7 @@ public:
         for (Vec3 direction : SphereDirections(count + 1)) {
             if (int(clumps.size()) == count) break;  // None hangs straight below.
             direction += random.Offset(0.15f);
-            const float size = radii.x * random.Between(0.46f, 0.62f);
+            const float size = radii.x * random.Between(0.96f, 1.28f) / std::cbrt(float(count));
             const Vec3 clumpRadii{size, size * squash, size};
             clumps.push_back({centre + direction * (radii - clumpRadii * 0.75f), clumpRadii});
         }
@@ -201,7 +201,7 @@ Plant GrowConifer(const Recipe& recipe, Random random) {
     return {.levels = {foliage({tiers, 14, true}).Add(trunk.Build(trunk.height * 0.4f, 6, 3)),
                        foliage({tiers - 1, 7, false}).Add(trunk.Build(trunk.height * 0.5f, 4, 1)),
                        foliage({3, 5, false}).Add(trunk.Spike()), foliage({2, 4, false})},
-            .obstacle = trunk.AsObstacle(),
+            .trunk = trunk.Pillar(),
             .shadeRadius = radius * 1.3f};
 }
 
@@ -223,7 +223,7 @@ Plant GrowCrownedTree(const Recipe& recipe, Random random) {
                        crown.Clumped(9, random).Add(trunk.Build(trunk.height * 0.8f, 4, 1)),
                        crown.Outline(13, random).Add(trunk.Spike()),
                        crown.Outline(7, random).Add(trunk.Spike())},
-            .obstacle = trunk.AsObstacle(),
+            .trunk = trunk.Pillar(),
             .shadeRadius = radius * 1.2f};
 }
 
@@ -245,15 +245,15 @@ Plant GrowSnag(const Recipe& recipe, Random random) {
     Mesh near = trunk.Build(trunk.height, 6, 4).Add(limbs).Add(twigs).Mottle(random, 0.08f);
     near.Add(trunk.Marks(trunk.height / 2, random));
     return {.levels = {near, trunk.Build(trunk.height, 3, 2).Add(limbs), trunk.Spike()},
-            .obstacle = trunk.AsObstacle()};
+            .trunk = trunk.Pillar()};
 }
 
 Plant GrowBush(const Recipe& recipe, Random random) {
     const float radius = recipe["radius"].Number(0.1f, 5);
     const float height = recipe["height"].Number(0.1f, 5);
-    const Crown crown(recipe, up * height * 0.3f, {radius, height * 0.7f, radius}, random);
-    const auto buried = [](const Triangle& face) { return face.Normal().y < -0.6f; };
-    return {.levels = {crown.Clumped(12, random).RemoveIf(buried),
+    const Crown crown(recipe, up * height * 0.22f, {radius, height * 0.78f, radius}, random);
+    const auto buried = [](const Triangle& face) { return face.Centre().y < -0.2f; };
+    return {.levels = {crown.Clumped(14, random).RemoveIf(buried),
                        crown.Outline(11, random).RemoveIf(buried),
                        crown.Outline(6, random).RemoveIf(buried)},
             .stance = Stance::Sloped,

@@ -93,11 +93,10 @@ Plant GrowRock(const Recipe& recipe, Random random) {
     }
     const Mesh distant = Blob(radii * 1.2f, 7, 0.1f, {}, random).Move(centre);
 
-    Plant rock{.levels = {finish(group), finish(boulder), finish(distant)},
-               .stance = Stance::Sloped,
-               .shadeRadius = radii.x * 1.4f};
-    if (recipe["solid"].Flag()) rock.obstacle = Obstacle{false, size * Vec3(0.76f, 0.88f, 0.76f)};
-    return rock;
+    return {.levels = {finish(group), finish(boulder), finish(distant)},
+            .stance = Stance::Sloped,
+            .solid = recipe["solid"].Flag(),
+            .shadeRadius = radii.x * 1.4f};
 }
 
 Plant GrowLog(const Recipe& recipe, Random random) {
@@ -124,9 +123,8 @@ Plant GrowLog(const Recipe& recipe, Random random) {
         const Vec3 tip = root + Vec3(random.Spread(2), 2.2f, 0.9f) * radius;
         near.Add(Tube({{root, Vec2(radius / 3), bark}, {tip, Vec2(radius / 6), bark}}, 4));
     }
-    return {.levels = {near.Mottle(random, 0.08f), log(4)},
-            .stance = Stance::Sloped,
-            .obstacle = Obstacle{false, {radius * 1.7f, radius * 1.55f, half * 2}}};
+    return {
+        .levels = {near.Mottle(random, 0.08f), log(4)}, .stance = Stance::Sloped, .solid = true};
 }
 
 Plant GrowGrass(const Recipe& recipe, Random random) {
