@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/scenes/hunting_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,9 @@ PerRun<GameSettings> currentSettings;
 void RegisterScenes() {
     Scenes::Register(StartupScene());
     Scenes::Register({"MainMenu", [] {}});
+    Scenes::Register(HuntingScene("Location01", "forest"));
+    Scenes::Register(HuntingScene("Location02", "lake"));
+    Scenes::Register(HuntingScene("Location03", "valley"));
 }
 
 }  // namespace

@@ -1,0 +1,105 @@
+#include "content/grounds/ground_scene.h"
+
+#include "content/grounds/obstacles.h"
+#include "engine/core/random.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/scatter.h"
+#include "engine/render/terrain.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+/// Carries the ripples along.
+class Current : public Component {
+public:
+    Ref<MeshRenderer> water;
+    Vec2 velocity;
+
+private:
+    void OnFrame() override { water->MainMaterial().textureOffset += velocity * Time::Delta(); }
+};
+
+Light& AddSun(SceneObject& root, const GroundRecord& record) {
+    SceneObject& object = root.AddChild("Sun");
+    object.transform.SetLocalRotation(record.sunRotation);
+    auto& sun = object.Add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.color = record.sunColor;
+    sun.intensity = record.sunIntensity;
+    return sun;
+}
+
+SceneObject& AddLand(SceneObject& root, const GroundLayout& layout) {
+    SceneObject& land = root.AddChild("Land");
+    land.tag = "ground";
+    land.Add<Terrain>(layout.land, layout.colours);
+    land.Add<HeightFieldCollider>().field = layout.land;
+    return land;
+}
+
+void AddWater(SceneObject& root, const Model& model, const GroundRecord& record) {
+    SceneObject& water = *AddModel(root, model).at(0);
+    water.tag = "water";
+    auto& renderer = water.Get<MeshRenderer>();
+    renderer.castsShadow = false;
+    renderer.MainMaterial().color = record.waterColor;
+
+    auto& surface = water.Add<MeshCollider>();
+    surface.mesh = renderer.levels.at(0);
+    surface.role = Collider::Role::Target;
+
+    auto& current = water.Add<Current>();
+    current.water = renderer;
+    current.velocity = record.current;
+}
+
+/// A little lighter or darker, and a little yellower or redder, so that no two neighbours match.
+Color Tint(RandomStream& random) {
+    const float brightness = random.Range(0.9f, 1.08f);
+    return {brightness, brightness * random.Range(0.93f, 1.07f), brightness};
+}
+
+void AddPlants(SceneObject& root, const GroundLayout& layout) {
+    SceneObject& plants = root.AddChild("Plants");
+    RandomStream random;
+    for (const Planting& planting : layout.plantings) {
+        std::vector<Scatter::Placement> placements;
+        for (const auto& [position, rotation, scale] : planting.placements) {
+            const bool isStone = planting.sway == 0;
+            placements.push_back(
+                {position, scale, rotation, isStone ? colors::white : Tint(random)});
+        }
+        auto& scatter = plants.AddChild(planting.name).Add<Scatter>(*planting.model, placements);
+        scatter.drawDistance = planting.drawDistance;
+        scatter.detail = planting.detail;
+        scatter.sway = planting.sway;
+        scatter.castsShadow = planting.castsShadow;
+    }
+    AddPlantColliders(plants, layout);
+}
+
+}  // namespace
+
+GroundScene BuildGround(const std::string& name) {
+    const std::shared_ptr<Ground> ground = Ground::Named(name);
+    const GroundLayout& layout = ground->layout;
+    Environment::Current() = ground->record.environment;
+
+    SceneObject& root = CreateObject("Ground");
+    GroundScene scene{.ground = ground,
+                      .sun = AddSun(root, ground->record),
+                      .land = AddLand(root, layout),
+                      .fence = root.AddChild("Fence"),
+                      .camp = BuildCamp(root, layout)};
+    AddFence(scene.fence, layout);
+    AddPlants(root, layout);
+    if (layout.water) AddWater(root, *layout.water, ground->record);
+    root.Add<NavSurface>().mesh = ground->Navigation();
+    return scene;
+}
+
+}  // namespace content

@@ -1,0 +1,119 @@
+#include <fmt/core.h>
+
+#include "content/grounds/ground_scene.h"
+#include "content/scenes/hunting_scene.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/resources.h"
+#include "support/engine_test.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+const Vec3 eyeLevel{0, 1.7f, 0};
+const Vec3 deerShoulder{0, 1, 0};
+
+bool IsInSight(Vec3 eye, Vec3 target) {
+    return !Physics::Raycast({eye, Normalized(target - eye)}, glm::distance(eye, target));
+}
+
+class EveryGround : public support::EngineTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Build([&] { start = BuildGround(GetParam()).camp.start.position; });
+        Step();
+    }
+
+    const GroundLayout& Layout() const { return Ground::Named(GetParam())->layout; }
+
+    Vec3 start;
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryGround, testing::Values("forest", "lake", "valley"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(EveryGround, EveryWaypointAndSpawnPointCanBeReachedFromTheCamp) {
+    const auto navigation = Ground::Named(GetParam())->Navigation();
+    const auto expectReachable = [&](const std::vector<Vec3>& points, std::size_t atLeast) {
+        EXPECT_GE(points.size(), atLeast);
+        for (const Vec3& point : points) {
+            SCOPED_TRACE(fmt::format("at {}, {}", point.x, point.z));
+            EXPECT_LT(glm::distance(navigation->FindPath(start, point).back(), point), 1);
+            EXPECT_GT(point.y, GroundLayout::waterLevel);
+        }
+    };
+    expectReachable(Layout().spawnPoints, 12);
+    for (const Area& area : Layout().areas) {
+        SCOPED_TRACE(area.name);
+        expectReachable(area.waypoints, 5);
+        expectReachable(area.refuges, 3);
+    }
+    EXPECT_FALSE(navigation->IsReachable(start, Layout().land->Extent().max - 10.0f, 20));
+}
+
+TEST_P(EveryGround, GameInAClearingIsSeenFromAfarAndInTheFirstFromTheCamp) {
+    const auto countInSight = [](Vec3 from, const Area& area, float leastDistance) {
+        return std::ranges::count_if(area.waypoints, [&](Vec3 point) {
+            return glm::distance(from, point) >= leastDistance &&
+                   IsInSight(from + eyeLevel, point + deerShoulder);
+        });
+    };
+    EXPECT_GE(countInSight(start, Layout().areas.front(), 0), 4);
+
+    for (const Area& area : Layout().areas) {
+        long longShots = 0;
+        for (float heading = 0; heading < 360; heading += 10) {
+            const Vec3 out = Euler(0, heading, 0) * axis::forward;
+            longShots += countInSight(Layout().OnLand(area.centre + out * 80.0f), area, 100);
+        }
+        EXPECT_GE(longShots, 3) << area.name;
+    }
+}
+
+TEST_P(EveryGround, TheFenceStopsAWalkerAtEveryCornerAndSide) {
+    auto& body = Spawn<CharacterController>();
+    body.slopeLimit = 89;  // Or the hills would do the fence's work.
+    const std::vector<Vec3>& fence = Layout().fence;
+    for (std::size_t i = 0; i < fence.size() * 2; ++i) {
+        const Vec3 goal = (fence[i / 2] + fence[(i + 1) / 2 % fence.size()]) / 2.0f;
+        const Vec3 out = Normalized(Flat(goal));
+        body.Object().transform.SetPosition(Layout().OnLand(goal - out * 4.0f) + axis::up * 30.0f);
+        for (int step = 0; step < 40; ++step) body.Move(out * 0.4f - axis::up);
+        EXPECT_TRUE(Layout().IsInsideFence(body.Object().transform.Position())) << i;
+    }
+}
+
+using GroundTest = support::EngineTest;
+
+TEST_F(GroundTest, AWalkerInTheLoadedForestStaysOnTheLandAndIsStoppedByATrunk) {
+    Scenes::Register(HuntingScene("Location01", "forest"));
+    const auto load = Scenes::LoadAsync("Location01");
+    ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
+
+    const GroundLayout& layout = Ground::Named("forest")->layout;
+    const auto& oaks = std::ranges::find(layout.plantings, "oak", &Planting::name)->placements;
+    const Vec3 oak = std::ranges::min(oaks, {}, [&](const Placement& tree) {
+                         return glm::distance(tree.position, layout.camp);
+                     }).position;
+    Transform& walker = FindObject("Walker")->transform;
+    walker.SetPosition(layout.OnLand(oak - axis::forward * 2.0f));
+    walker.SetRotation({});
+    Hold(Key::W);
+    Pass(0.5);
+
+    EXPECT_NEAR(walker.Position().z, oak.z - 0.85f, 0.3f);
+    EXPECT_NEAR(walker.Position().y, layout.land->HeightAt(walker.Position()), 0.15f);
+}
+
+TEST_F(GroundTest, ADamagedLayoutIsReportedWithItsFileAndKey) {
+    folder.Write("resources/grounds/lake/layout.json", R"({"size": "large"})");
+    Resources::AddRoot(folder.Path() / "resources");
+    EXPECT_THAT([] { Ground::Named("lake"); },
+                testing::ThrowsMessage<ResourceError>(testing::ContainsRegex("lake/layout.*size")));
+}
+
+}  // namespace
+}  // namespace content
