@@ -120,6 +120,17 @@ SceneObject& Divider(Element parent) {
     return divider;
 }
 
+ScreenMarker& Marker(SceneObject& object, std::string_view icon, float height, Color color) {
+    auto& marker = object.Add<ScreenMarker>();
+    marker.icon = IconSprite(icon);
+    marker.arrow = IconSprite("arrow");
+    marker.color = color;
+    marker.backing = palette::glass;
+    marker.offset.y = height;
+    marker.Hide();
+    return marker;
+}
+
 Image& ProgressBar(Element parent, Color color, float height) {
     return Meter(Box(parent, "ProgressBar", {0, height}), color, {measure::pill});
 }

@@ -6,6 +6,7 @@
 
 #include "content/theme/element.h"
 #include "engine/input/input_event.h"
+#include "engine/ui/screen_marker.h"
 #include "engine/ui/text.h"
 
 namespace content {
@@ -52,6 +53,10 @@ engine::SceneObject& Badge(Element parent, const Caption& caption);
 /// The picture of a key. A touch screen has none, and there it is switched off.
 engine::SceneObject& KeyCap(Element parent, engine::Key key);
 engine::SceneObject& Divider(Element parent);
+
+/// Over an object in the world, so many metres above its origin. It starts hidden.
+engine::ScreenMarker& Marker(engine::SceneObject& object, std::string_view icon, float height,
+                             engine::Color color = palette::cream);
 
 /// Both start full; see `Image::SetFill`.
 engine::Image& ProgressBar(Element parent, engine::Color color = palette::amber, float height = 8);

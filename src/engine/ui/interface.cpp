@@ -5,6 +5,7 @@
 #include "engine/ui/passes/overlay_pass.h"
 #include "engine/ui/passes/pointer_router.h"
 #include "engine/ui/passes/widget_tree.h"
+#include "engine/ui/screen_marker.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ PerRun<PointerRouter> router;
 const DrawList& Interface::Draw() {
     for (int attempt = 0; attempt < paintAttempts; ++attempt) {
         painter->Begin();
+        ScreenMarker::ForEach([](const ScreenMarker& marker) { marker.Paint(*painter); });
         WidgetTree::Current().Paint(*painter);
         OverlayPass::Current().Paint(*painter);
         if (!painter->RanOutOfRoom()) break;
