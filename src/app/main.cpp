@@ -11,6 +11,7 @@
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
 #include "engine/platform/lifetime.h"
+#include "engine/render/graphics.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,7 @@ ExitStatus Play(const Options& options) {
         application.StepInRealTime();
         if (Time::Frame() == options.frames) Lifetime::Quit();
     }
+    if (!options.screenshot.empty()) Graphics::Screenshot().Write(options.screenshot);
     return *Lifetime::QuitStatus();
 }
 

@@ -16,6 +16,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/web_request.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
@@ -52,7 +54,11 @@ Application::Application(const ApplicationSettings& settings) {
     Screen::SetSize(settings.width, settings.height);
     Input::SetTouchScreen(settings.touch);
 
-    // (window, renderer and sound device open here)
+    if (settings.hasWindow) {
+        Window::Open(settings.width, settings.height, settings.fullscreen);
+        Graphics::Open();
+    }
+    // (sound device opens here)
     if (settings.hasWindow) Audio::OpenLoudspeakers();
 
     Resources::AddRoot(ProgramFolder() / "baked");
@@ -70,6 +76,7 @@ void Application::Step(double realSeconds) {
     Scheduler& scheduler = Scheduler::Current();
 
     Time::BeginFrame(realSeconds);
+    Window::PumpEvents();
     Input::BeginFrame();
     Mailbox::OfThisRun()->Deliver();
     WebRequest::AdvanceAll();
@@ -100,7 +107,7 @@ void Application::Step(double realSeconds) {
 
     Interface::Compose();
 
-    // (drawing)
+    Graphics::DrawFrame();
 
     scheduler.AdvanceAtEndOfFrame();
 }

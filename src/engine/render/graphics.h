@@ -7,7 +7,6 @@
 
 namespace engine {
 
-struct DrawList;
 struct Model;
 
 /// What a frame cost, over all passes: shadows, cameras, effects and the interface.
@@ -32,16 +31,16 @@ public:
     /// The model at rest, on a clear background. It costs about as much as a frame: keep it.
     static Texture Photograph(const Model& model, const Portrait& portrait = {});
 
-    /// Shows a line in this frame only, if debug lines are on. They start off.
+    /// Shows a line in this frame only, and only in a development build.
     static void DebugLine(Vec3 from, Vec3 to, Color color = colors::white);
-    static void ShowDebugLines(bool shown);
 
 private:
     friend class Application;
 
     /// The window's context must be current from here to the end of the run.
     static void Open();
-    static void DrawFrame(const DrawList& interface);
+    /// Cameras, effects, the interface; then the window shows it. A fault here ends the run.
+    static void DrawFrame();
 };
 
 }  // namespace engine

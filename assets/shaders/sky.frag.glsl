@@ -1,0 +1,57 @@
+// The air, the sun, at night the moon opposite it and the stars, and one sheet of clouds.
+
+in vec3 ray;
+
+uniform sampler2D noise;
+
+out vec4 result;
+
+#ifdef NIGHT
+// Space is cut into cubes, and one in thirty has a star in its middle.
+float Stars(vec3 direction) {
+    vec3 point = direction * 130.0;
+    float luck = Hash(floor(point)) * 30.0 - 29.0;
+    float core = max(1.0 - 2.6 * length(fract(point) - 0.5), 0.0);
+    float twinkle = 0.75 + 0.5 * abs(fract(seconds * 0.4 + luck * 17.0) - 0.5);
+    return max(luck, 0.0) * core * twinkle * 2.2;
+}
+
+vec3 Moon(vec3 direction) {
+    vec3 offset = direction + toSun.xyz;
+    float apart = length(offset);
+    float disc = 1.0 - smoothstep(0.033, 0.036, apart);
+    float seas = smoothstep(0.42, 0.6, texture(noise, (offset.xy + offset.zx) * 3.5).r);
+    float halo = 0.16 / (1.0 + 220.0 * apart * apart);
+    return vec3(0.86, 0.9, 1.0) * (disc * (0.8 - 0.2 * seas) + halo);
+}
+#endif
+
+// a: how much of the sky they hide.
+vec4 Clouds(vec3 direction, vec3 air) {
+    vec2 at = direction.xz / (abs(direction.y) + 0.22) * 0.17 + seconds * wind * vec2(0.0011, 0.0006);
+    float fine = texture(noise, at * 3.7).r * 0.16 - 0.08;
+    float thickness = texture(noise, at).r + fine - mix(0.78, 0.3, cloud.w);
+    // Where it is thinner on the way to the light, and overhead, a cloud is lit.
+    vec2 toLight = toKeyLight.xz * 0.008 - direction.xz * 0.012;
+    float beyond = texture(noise, at + toLight).r + fine - mix(0.78, 0.3, cloud.w);
+    float belly = 0.55 * smoothstep(0.02, 0.05, beyond) + 0.45 * smoothstep(0.09, 0.13, beyond);
+    vec3 color = mix(cloud.rgb, 0.52 * air + 0.36 * cloud.rgb, belly);
+    return vec4(color, smoothstep(0.0, 0.022, thickness) * smoothstep(0.03, 0.3, direction.y) * 0.92);
+}
+
+void main() {
+    vec3 direction = normalize(ray);
+    vec3 air = AirColor(direction);
+    float aboveHorizon = smoothstep(-0.01, 0.05, direction.y);
+
+    float apart = length(direction - toSun.xyz);
+    float sun = 1.0 - smoothstep(0.029, 0.034, apart) + 0.5 / (1.0 + 500.0 * apart * apart);
+    vec3 color = air + (cloud.rgb + sunGlow.rgb) * (0.7 * sun * aboveHorizon);
+#ifdef NIGHT
+    float stars = Stars(direction) * smoothstep(0.05, 0.4, direction.y);
+    color += (Moon(direction) * aboveHorizon + stars) * toSun.w;
+#endif
+
+    vec4 clouds = Clouds(direction, air);
+    result = vec4(mix(color, clouds.rgb, clouds.a), 1.0);
+}

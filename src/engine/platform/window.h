@@ -1,0 +1,18 @@
+/// The game's window and its OpenGL ES 3 context. Without one, every call but `Open` does nothing.
+#pragma once
+
+namespace engine {
+
+class Window {
+public:
+    /// For the rest of the run. Throws, naming the cause, if there is no display to draw on.
+    static void Open(int width, int height, bool fullscreen);
+
+    /// Passes size to `Screen`; focus, minimising and closing to `Lifetime`; the rest to `Input`.
+    static void PumpEvents();
+
+    /// Shows what was drawn, after waiting for that many refreshes of the display.
+    static void Present(int verticalSyncCount);
+};
+
+}  // namespace engine

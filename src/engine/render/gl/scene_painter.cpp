@@ -1,0 +1,250 @@
+#include "engine/render/gl/scene_painter.h"
+
+#include <cstddef>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/quality.h"
+
+namespace engine {
+namespace {
+
+constexpr std::array<float, Quality::highestLevel + 1> detailByLevel = {0.65f, 0.75f, 0.85f, 1};
+
+struct ShadowSetting {
+    int pixels;
+    float range;  ///< Metres from the eye.
+};
+constexpr std::array<ShadowSetting, 2> shadowSettings = {{{1024, 45}, {2048, 65}}};
+/// Metres towards the light from which something can still cast a shadow into the range.
+constexpr float casterReach = 60;
+/// Degrees that the sun moves before the shadows follow: on a map that turned every frame, every
+/// edge would crawl.
+constexpr float shadowTurnStep = 0.15f;
+
+Mat4 ViewMatrix(Vec3 eye, Quat rotation) {
+    return glm::translate(glm::mat4_cast(glm::conjugate(rotation)), -eye);
+}
+
+float HalfTangent(float fieldOfView) {
+    return std::tan(glm::radians(fieldOfView) / 2);
+}
+
+void Clear(GLbitfield buffers, Color color = colors::clear) {
+    Gpu::SetState(Gpu::Depth::TestAndWrite);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(buffers);
+}
+
+/// An upright box, in the camera's space, around the model's finest meshes.
+Bounds Outline(const Model& model, Quat cameraRotation) {
+    Bounds outline;
+    const Mesh merged = model.Merged();
+    for (const Vec3& point : merged.positions) outline.Hold(glm::conjugate(cameraRotation) * point);
+    return outline;
+}
+
+}  // namespace
+
+void ScenePainter::Paint(const Camera& camera, const Target& target, float exposure,
+                         const Mesh& lines) {
+    const Quality& quality = Quality::Current();
+    const Transform& transform = camera.Object().transform;
+    const float aspect = float(target.Size().x) / float(target.Size().y);
+    const Mat4 viewProjection = glm::perspective(glm::radians(camera.fieldOfView), aspect,
+                                                 camera.nearClip, camera.farClip) *
+                                ViewMatrix(transform.Position(), transform.Rotation());
+    const Sight sight{
+        .frustum = Frustum(viewProjection),
+        .eye = transform.Position(),
+        .range = camera.farClip,
+        .zoom = HalfTangent(Sight::normalFieldOfView) / HalfTangent(camera.fieldOfView),
+        .detail = detailByLevel[std::clamp(quality.level, 0, Quality::highestLevel)]};
+
+    // A camera that draws over the world stands in that world's haze and in its shadows.
+    const bool drawsOver = camera.background == Camera::Background::Keep;
+    const ViewBlock below = std::exchange(view, {.eye = {sight.eye, 1}, .farClip = camera.farClip});
+    view.SetDaylight(exposure);
+    view.SetLamps(sight, exposure);
+    if (drawsOver) {
+        view.farClip = std::max(view.farClip, below.farClip);
+        view.toShadowMap = below.toShadowMap;
+        view.toKeyLight.w = below.toKeyLight.w;
+        view.shadowRange = below.shadowRange;
+    } else if (quality.shadows != Shadows::Off && view.keyLight != Vec4()) {
+        PaintShadowMap(camera, sight);
+    }
+    view.viewProjection = viewProjection;
+    UploadView();
+
+    target.DrawInto();
+    Clear(GL_DEPTH_BUFFER_BIT | (drawsOver ? 0 : GL_COLOR_BUFFER_BIT),
+          camera.backgroundColor.WithAlpha(1));
+    queue.Clear();
+    queue.AddScene(sight, camera.layers, transform.Rotation());
+    for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
+    if (camera.background == Camera::Background::Sky) PaintSky();
+    for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
+    if (!drawsOver) PaintLines(lines);
+}
+
+void ScenePainter::Paint(const Model& model, const Portrait& portrait, const Target& target) {
+    target.DrawInto();
+    Clear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    const Quat rotation = Euler(portrait.cameraAngles);
+    const Bounds outline = Outline(model, rotation);
+    if (outline.IsEmpty()) return;
+
+    const Vec2 shape(target.Size());
+    const Vec2 fit = Vec2(outline.Size()) / shape / (1 - 2 * portrait.margin);
+    const Vec2 half = shape * std::max(fit.x, fit.y) / 2.0f;
+    const float standOff = 2 * outline.Radius();
+    const Vec3 eye = rotation * (outline.Centre() - axis::forward * standOff);
+
+    const Environment studio{
+        .fogDensity = 0, .ambientSky = Color::Hex(0xc4cbd9), .ambientGround = Color::Hex(0x948c84)};
+    view = {.viewProjection = glm::ortho(-half.x, half.x, -half.y, half.y, 0.0f, 2 * standOff) *
+                              ViewMatrix(eye, rotation),
+            .eye = {eye, 1},
+            .farClip = 100 * standOff};
+    view.SetDaylight(studio, axis::up, LightOf(Color::Hex(0xfff4e0)), 1);
+    view.toKeyLight = {rotation * glm::normalize(Vec3(-0.5f, 0.65f, -0.6f)), 0};
+    UploadView();
+
+    queue.Clear();
+    queue.AddModel(model);
+    for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
+    for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
+}
+
+void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
+    const Quality& quality = Quality::Current();
+    const auto [pixels, range] = shadowSettings[int(quality.shadowResolution)];
+    if (glm::distance(shadowDirection, Vec3(view.toKeyLight)) > glm::radians(shadowTurnStep)) {
+        shadowDirection = view.toKeyLight;
+    }
+
+    // The map covers a ball ahead of the eye, and moves in whole texels so that edges hold still.
+    const float radius = range * 0.72f;
+    const float texel = 2 * radius / float(pixels);
+    const Quat rotation = LookRotation(-shadowDirection);
+    const Vec3 ahead = sight.eye + camera.Object().transform.Forward() * (range * 0.5f);
+    const Vec3 centre = rotation * (glm::round(glm::conjugate(rotation) * ahead / texel) * texel);
+    view.viewProjection =
+        glm::ortho(-radius, radius, -radius, radius, -radius - casterReach, radius) *
+        ViewMatrix(centre, rotation);
+    UploadView();
+
+    const Target& map = Target::Fit(shadowMap, {{pixels, pixels}, Target::Holds::ShadowDepth});
+    map.DrawInto();
+    Clear(GL_DEPTH_BUFFER_BIT);
+    sight.frustum = Frustum(view.viewProjection);
+    sight.range = range + casterReach / 2;
+    sight.zoom = 1;
+    queue.Clear();
+    queue.AddShadowCasters(sight, camera.layers);
+    for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Shadow);
+
+    // Filtering blends the four nearest comparisons, which is all that a soft edge takes.
+    const GLint filter = quality.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
+    map.BindAsTexture(slot::picture);
+    SetSampling(filter, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    map.BindAsTexture(slot::shadowMap);
+
+    view.toShadowMap =
+        glm::scale(glm::translate(Mat4(), Vec3(0.5f)), Vec3(0.5f)) * view.viewProjection;
+    view.toKeyLight.w = texel;
+    view.shadowRange = range;
+}
+
+void ScenePainter::PaintSky() {
+    Gpu::SetState(Gpu::Depth::Test);
+    // Without the eye's place, so that the directions keep their precision far from the origin.
+    const Mat4 aboutEye = glm::translate(view.viewProjection, Vec3(view.eye));
+    gpu.Use("sky", "sky", Features().Set(Feature::Night, view.toSun.w > 0))
+        .Set("toDirection", glm::inverse(aboutEye));
+    gpu.DrawScreen();
+}
+
+void ScenePainter::PaintLines(const Mesh& lines) {
+    if (lines.indices.empty()) return;
+    Gpu::SetState(Gpu::Depth::Test);
+    Program& program = gpu.Use("surface", "surface", Features().Set(Feature::Unlit));
+    program.Set("pose", Mat4());
+    program.Set("color", colors::white);
+    program.Set("emissive", colors::black);
+    GpuMesh::Bind(lines);
+    gpu.DrawLines(int(lines.indices.size()));
+}
+
+Features ScenePainter::FeaturesOf(const Draw& draw, Pass pass) const {
+    const Material& material = *draw.material;
+    const bool isCutout = material.blending == Blending::Cutout;
+    Features features;
+    features.Set(Feature::Instanced, !draw.placements.empty())
+        .Set(Feature::Skinned, !draw.joints.empty())
+        .Set(Feature::Cutout, isCutout)
+        .Set(Feature::Textured, material.texture && (pass == Pass::Color || isCutout));
+    if (pass == Pass::Shadow) return features;
+    if (material.shading == Shading::Unlit) return features.Set(Feature::Unlit);
+
+    const bool isNearLamp = draw.bounds.IsEmpty()
+                                ? draw.distance < view.LampReach()
+                                : view.AnyLampTouches(draw.bounds.Centre(), draw.bounds.Radius());
+    return features.Set(Feature::Water, material.shading == Shading::Water)
+        .Set(Feature::Shadowed, draw.distance < view.shadowRange)
+        .Set(Feature::Lamps, isNearLamp);
+}
+
+void ScenePainter::Submit(const Draw& draw, Pass pass) {
+    const Material& material = *draw.material;
+    const Features features = FeaturesOf(draw, pass);
+    Program& program = gpu.Use("surface", pass == Pass::Shadow ? "shadow" : "surface", features);
+    program.Set("pose", draw.pose);
+    program.Set("color", material.color);
+    program.Set("emissive",
+                material.emissive.WithAlpha(material.blending == Blending::Additive ? 0 : 1));
+    program.Set("motion", Vec4(material.textureOffset, draw.sway, 0));
+    if (features.Has(Feature::Textured))
+        GpuTexture::Bind(*material.texture, GpuTexture::Use::Scene);
+
+    const bool blends = material.IsSeeThrough();
+    Gpu::SetState(blends ? Gpu::Depth::Test : Gpu::Depth::TestAndWrite, blends,
+                  !material.doubleSided);
+    glFrontFace(glm::determinant(glm::mat3(draw.pose)) < 0 ? GL_CCW : GL_CW);
+    BindGeometry(draw);
+    gpu.DrawTriangles(draw.section.firstIndex, draw.section.indexCount,
+                      std::max(int(draw.placements.size()), 1));
+}
+
+void ScenePainter::BindGeometry(const Draw& draw) {
+    GpuMesh::Bind(*draw.mesh);
+    if (!draw.joints.empty()) {
+        std::array<Mat4, Skin::maxJoints> joints;
+        std::copy_n(draw.joints.begin(), std::min(draw.joints.size(), joints.size()),
+                    joints.begin());
+        jointBuffer.Fill(GL_UNIFORM_BUFFER, joints.data(), joints.size(), GL_STREAM_DRAW);
+        glBindBufferBase(GL_UNIFORM_BUFFER, slot::bonesBlock, jointBuffer);
+    }
+    if (!draw.placements.empty()) {
+        using Placement = Scatter::Placement;
+        placementBuffer.Fill(GL_ARRAY_BUFFER, draw.placements.data(), draw.placements.size(),
+                             GL_STREAM_DRAW);
+        const auto forEachCopy = [](Attribute attribute, std::size_t offset) {
+            SetAttribute(attribute, 4, sizeof(Placement), offset, GL_FLOAT, 1);
+        };
+        forEachCopy(Attribute::Place, offsetof(Placement, position));  // The scale follows it.
+        forEachCopy(Attribute::Turn, offsetof(Placement, rotation));
+        forEachCopy(Attribute::Tint, offsetof(Placement, tint));
+    }
+}
+
+void ScenePainter::UploadView() {
+    viewBuffer.Fill(GL_UNIFORM_BUFFER, &view, 1, GL_STREAM_DRAW);
+    glBindBufferBase(GL_UNIFORM_BUFFER, slot::viewBlock, viewBuffer);
+}
+
+}  // namespace engine
