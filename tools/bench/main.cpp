@@ -1,0 +1,74 @@
+/// `spoor-bench [MEASUREMENT...]` prints one `name value` a line; without arguments, of them all.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "bench/bench.h"
+
+namespace bench {
+namespace {
+
+struct Measurement {
+    std::string_view name;
+    void (*measure)(const engine::ApplicationSettings&);
+};
+
+constexpr Measurement measurements[] = {
+    {"walk", MeasureForestWalk},
+};
+
+const Measurement& Find(std::string_view name) {
+    const auto found = std::ranges::find(measurements, name, &Measurement::name);
+    if (found != std::end(measurements)) return *found;
+    throw std::invalid_argument(fmt::format("there is no measurement named {}", name));
+}
+
+/// Keeps the player's own saves out of it.
+struct ScratchFolder {
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    const std::filesystem::path path =
+        std::filesystem::temp_directory_path() / fmt::format("spoor-bench-{}", getpid());
+};
+
+void Run(const Measurement& measurement) {
+    const ScratchFolder saves;
+    engine::ApplicationSettings settings;
+    settings.hasWindow = true;
+    settings.seed = 1;
+    settings.saveFolder = saves.path;
+    measurement.measure(settings);
+}
+
+}  // namespace
+
+void Report(std::string_view name, double value) {
+    fmt::print("{} {}\n", name, std::round(value * 100) / 100);
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    const auto rank = std::size_t(std::ceil(share * double(samples.size())));
+    return samples.at(std::max<std::size_t>(rank, 1) - 1);
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    try {
+        if (argc == 1) std::ranges::for_each(bench::measurements, bench::Run);
+        for (int i = 1; i < argc; ++i) bench::Run(bench::Find(argv[i]));
+        return EXIT_SUCCESS;
+    } catch (const std::exception& failure) {
+        fmt::print(stderr, "spoor-bench: {}\n", failure.what());
+        return EXIT_FAILURE;
+    }
+}
