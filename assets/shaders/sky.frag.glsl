@@ -1,4 +1,5 @@
-// The air, the sun, at night the moon opposite it and the stars, and one sheet of clouds.
+// The air, the sun, at night the moon opposite it and the stars, one sheet of clouds, and two
+// ranges of far mountains.
 
 in vec3 ray;
 
@@ -35,8 +36,38 @@ vec4 Clouds(vec3 direction, vec3 air) {
     vec2 toLight = toKeyLight.xz * 0.008 - direction.xz * 0.012;
     float beyond = texture(noise, at + toLight).r + fine - mix(0.78, 0.3, cloud.w);
     float belly = 0.55 * smoothstep(0.02, 0.05, beyond) + 0.45 * smoothstep(0.09, 0.13, beyond);
-    vec3 color = mix(cloud.rgb, 0.52 * air + 0.36 * cloud.rgb, belly);
+    vec3 color = mix(cloud.rgb, 0.46 * air + 0.5 * cloud.rgb, belly);
     return vec4(color, smoothstep(0.0, 0.022, thickness) * smoothstep(0.03, 0.3, direction.y) * 0.92);
+}
+
+// Rises from 0 to 1 and falls again, once in each unit.
+vec4 Zigzag(vec4 at) {
+    return abs(fract(at) * 2.0 - 1.0);
+}
+
+// Paints a range over what lies behind it. The bearing counts whole turns, so there is no seam.
+vec3 Range(vec3 behind, vec3 air, float bearing, float up, float clearness, float snowLine) {
+    vec4 phases = bearing * vec4(5.0, 13.0, 31.0, 83.0) + vec4(0.0, 0.3, 0.1, 0.6);
+    float crest = 0.36 + dot(Zigzag(phases), vec4(0.26, 0.27, 0.12, 0.03));
+    float below = crest - up;
+
+    // A spur winds down from every peak, and parts a light face from a dark one.
+    vec4 winding = Zigzag(vec4(up * 3.1, up * 7.3, bearing * 61.0, bearing * 149.0));
+    vec2 faces = step(0.5, fract(phases.yz + below * (winding.xy - 0.5) * vec2(0.6, 1.0)));
+    float light = dot(faces, vec2(0.7, 0.3));
+    float snow = smoothstep(0.0, 0.01, up - snowLine + dot(winding.zw - 0.5, vec2(0.1, 0.04)) + 0.12 * light);
+
+    vec3 white = mix(mix(zenith.rgb, horizon.rgb, 0.62), cloud.rgb * 1.05, light);
+    float aboveMist = smoothstep(0.05, 0.75, up);
+    vec3 color = mix(air, mix(FarRock(light), white, snow), (clearness + 0.25 * snow) * aboveMist);
+    return mix(behind, color, smoothstep(0.0, 0.007, below));
+}
+
+vec3 Mountains(vec3 sky, vec3 air, vec3 direction) {
+    float bearing = atan(direction.x, direction.z) * 0.159155;
+    float up = direction.y / mountainHeight;
+    sky = Range(sky, air, bearing + 0.07, up, 0.6, 1.15 - mountainSnow);
+    return Range(sky, air, 0.41 - bearing, up * 1.45, 0.72, 1.45 * (1.15 - mountainSnow));
 }
 
 void main() {
@@ -53,5 +84,9 @@ void main() {
 #endif
 
     vec4 clouds = Clouds(direction, air);
-    result = vec4(mix(color, clouds.rgb, clouds.a), 1.0);
+    color = mix(color, clouds.rgb, clouds.a);
+    if (direction.y > 0.0 && direction.y < 1.04 * mountainHeight) {
+        color = Mountains(color, air, direction);
+    }
+    result = vec4(color, 1.0);
 }

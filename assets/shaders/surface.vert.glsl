@@ -67,7 +67,7 @@ void main() {
 
     vec3 fromEye = point - eye.xyz;
     float range = max(length(fromEye), 1e-4);
-    haze = vec4(AirColor(fromEye / range), HazeAt(range));
+    haze = vec4(HazeColor(fromEye / range, range), HazeAt(range));
 
 #ifdef UNLIT
     sunlit = vec4(surface.rgb + emissive.rgb, surface.a);

@@ -29,6 +29,8 @@ layout(std140) uniform View {
     float wind;
     float shadowRange;
     int lampCount;
+    float mountainHeight;
+    float mountainSnow;
     Lamp lamps[4];
 };
 
@@ -50,7 +52,20 @@ vec3 AirColor(vec3 direction) {
 // How much of a thing that far away is hidden: all of it by the far clip, so that nothing pops.
 float HazeAt(float range) {
     float clearness = exp(-fogDensity * range);
-    return 1.0 - clearness * (1.0 - smoothstep(0.62 * farClip, 0.98 * farClip, range));
+    return 1.0 - clearness * (1.0 - smoothstep(0.72 * farClip, 0.98 * farClip, range));
+}
+
+// The colour of far mountains; light runs from 0 on a dark face to 1 on a bright one.
+vec3 FarRock(float light) {
+    return mix(zenith.rgb * 0.66, horizon.rgb * 0.7, 0.4 + 0.3 * light);
+}
+
+// The farthest things melt into the mountains' mean tone, or they would stand before them as ghosts.
+vec3 HazeColor(vec3 direction, float range) {
+    float up = direction.y / max(mountainHeight, 1e-4);
+    float mountain = 0.72 * smoothstep(0.04, 0.55, up) * (1.0 - smoothstep(0.55, 0.95, up));
+    float far = smoothstep(0.55 * farClip, 0.95 * farClip, range);
+    return mix(AirColor(direction), FarRock(0.5), mountain * far);
 }
 
 // From light to colour, with a shoulder that keeps the facets of sunlit snow apart.

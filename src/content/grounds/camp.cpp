@@ -19,15 +19,15 @@ struct Prop {
 };
 
 const Prop props[] = {
-    {"Tent", "camp/tent", {-6.6f, 1.2f}, 128, {3.9f, 2.4f, 4.5f}},
-    {"QuestBoard", "camp/board", {-6.1f, -3.3f}, 112, {1.8f, 2.2f, 0.3f}},
-    {"Fire", "camp/fire", {-1.7f, -0.8f}, 0, {1.6f, 1, 1.6f}},
-    {"Bench", "camp/bench", {-1.9f, 1.4f}, -8, {2.2f, 0.4f, 0.45f}},
-    {"Woodpile", "camp/woodpile", {-3.9f, 3.3f}, 140, {1.05f, 0.7f, 0.9f}},
+    {"Tent", "camp/tent", {-6.2f, 2.0f}, 128, {3.9f, 2.4f, 4.5f}},
+    {"QuestBoard", "camp/board", {-7.2f, -2.3f}, 128, {1.8f, 2.2f, 0.3f}},
+    {"Fire", "camp/fire", {-1.1f, -1.6f}, 0, {1.6f, 1, 1.6f}},
+    {"Bench", "camp/bench", {-0.4f, 0.7f}, 14, {2.2f, 0.4f, 0.45f}},
+    {"Woodpile", "camp/woodpile", {-2.6f, 3.4f}, 160, {1.05f, 0.7f, 0.9f}},
     {"Truck", "camp/truck", {5.4f, 1.6f}, -14, {2.1f, 1.35f, 5.2f}},
-    {"Crates", "camp/crates", {7.9f, -1.2f}, -110, {1.9f, 1, 0.9f}},
+    {"Crates", "camp/crates", {7.6f, -1.0f}, -110, {1.9f, 1, 0.9f}},
 };
-const Vec2 startPlace{0.4f, -9.5f};
+const Vec2 startPlace{0.2f, -10.2f};
 constexpr Color firelight = Color::Hex(0xff9d4a);
 
 Placement InCamp(const GroundLayout& layout, Vec2 place, float yaw) {

@@ -24,10 +24,13 @@ GroundRecord GroundRecord::Load(const std::string& name) {
                             .ambientGround = data["ambient"].Get<Color>("ground"),
                             .dayZenith = data["sky"].Get<Color>("zenith"),
                             .cloudCover = data["sky"].Get<float>("clouds"),
+                            .mountainHeight = data["mountains"].Get<float>("height"),
+                            .mountainSnow = data["mountains"].Get<float>("snow"),
                             .wind = data.Get<float>("wind")},
             .sunColor = sun.Get<Color>("colour"),
             .sunIntensity = sun.Get<float>("intensity"),
             .sunRotation = Euler(sun.Get<float>("height"), sun.Get<float>("heading"), 0),
+            .hueSpread = data.Get<float>("hueSpread"),
             .waterColor = data["water"].Get<Color>("colour"),
             .current = data["water"].Get<Vec2>("current")};
 }

@@ -20,6 +20,7 @@ struct GroundRecord {
     engine::Color sunColor;
     float sunIntensity = 1;
     engine::Quat sunRotation;
+    float hueSpread = 0;  ///< How far single plants stray towards red or yellow, as a share.
     engine::Color waterColor;
     engine::Vec2 current;  ///< How fast the ripples drift, in texture widths a second.
 };

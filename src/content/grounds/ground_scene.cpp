@@ -58,12 +58,12 @@ void AddWater(SceneObject& root, const Model& model, const GroundRecord& record)
 }
 
 /// A little lighter or darker, and a little yellower or redder, so that no two neighbours match.
-Color Tint(RandomStream& random) {
+Color Tint(RandomStream& random, float hueSpread) {
     const float brightness = random.Range(0.9f, 1.08f);
-    return {brightness, brightness * random.Range(0.93f, 1.07f), brightness};
+    return {brightness, brightness * (1 + random.Range(-hueSpread, hueSpread)), brightness};
 }
 
-void AddPlants(SceneObject& root, const GroundLayout& layout) {
+void AddPlants(SceneObject& root, const GroundLayout& layout, float hueSpread) {
     SceneObject& plants = root.AddChild("Plants");
     RandomStream random;
     for (const Planting& planting : layout.plantings) {
@@ -71,7 +71,7 @@ void AddPlants(SceneObject& root, const GroundLayout& layout) {
         for (const auto& [position, rotation, scale] : planting.placements) {
             const bool isStone = planting.sway == 0;
             placements.push_back(
-                {position, scale, rotation, isStone ? colors::white : Tint(random)});
+                {position, scale, rotation, isStone ? colors::white : Tint(random, hueSpread)});
         }
         auto& scatter = plants.AddChild(planting.name).Add<Scatter>(*planting.model, placements);
         scatter.drawDistance = planting.drawDistance;
@@ -96,7 +96,7 @@ GroundScene BuildGround(const std::string& name) {
                       .fence = root.AddChild("Fence"),
                       .camp = BuildCamp(root, layout)};
     AddFence(scene.fence, layout);
-    AddPlants(root, layout);
+    AddPlants(root, layout, ground->record.hueSpread);
     if (layout.water) AddWater(root, *layout.water, ground->record);
     root.Add<NavSurface>().mesh = ground->Navigation();
     return scene;

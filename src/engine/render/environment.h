@@ -22,6 +22,8 @@ struct Environment {
     Color sunset = Color::Hex(0xff9a55);  ///< Tints the sun and its glow while it is low.
     Color moonlight = Color::Hex(0x4a5f8c);
     float cloudCover = 0.45f;  ///< 0 is a clear sky, 1 a closed one.
+    float mountainHeight = 0;  ///< Degrees to which far ranges rise all round; 0 for none.
+    float mountainSnow = 0;    ///< The share of that height, from the top, that is white.
 
     float wind = 1;  ///< Scales the sway of plants and the drift of clouds.
 };

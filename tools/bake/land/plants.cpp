@@ -12,8 +12,8 @@ struct Shape {
 };
 
 constexpr Named<Shape> shapes[] = {
-    {"conifer", {GrowConifer, {.detail = 0.7f, .sway = 0.12f}}},
-    {"crowned", {GrowCrownedTree, {.detail = 0.8f, .sway = 0.16f}}},
+    {"conifer", {GrowConifer, {.detail = 0.8f, .sway = 0.12f}}},
+    {"crowned", {GrowCrownedTree, {.detail = 0.9f, .sway = 0.16f}}},
     {"snag", {GrowSnag, {.distance = 220}}},
     {"bush", {GrowBush, {.distance = 150, .detail = 2.2f, .sway = 0.03f}}},
     {"rock", {GrowRock, {.detail = 2}}},

@@ -64,7 +64,7 @@ Image ColourImage(const Terrain& terrain, const Recipe& soil, const Random& rand
         color = Mix(color, trail, site.trodden * (0.9f + 0.1f * fleck));
         color = Mix(color, shore, Ramp(0.6f, 0.2f, site.height));
         color = Mix(color, bed, Ramp(0.1f, -0.8f, site.height));
-        color = Mix(color, shade, 0.5f * site.shade);
+        color = Mix(color, shade, 0.36f * site.shade);
         return ToPixel(Shade(color, 1 + grain.Spread(0.025f)));
     });
 }

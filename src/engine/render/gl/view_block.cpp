@@ -62,6 +62,8 @@ void ViewBlock::SetDaylight(const Environment& air, Vec3 towardsSun, Vec3 sunlig
     sunGlow = {glow * gain, 0};
     cloud = {Lerp(Rgb(air.moonlight) * 0.42f, sunlitCloud, afterglow) * gain, air.cloudCover};
     fogDensity = air.fogDensity;
+    mountainHeight = std::sin(glm::radians(air.mountainHeight));
+    mountainSnow = air.mountainSnow;
     wind = air.wind;
     seconds = float(std::fmod(Time::Now(), clockPeriod));
 }

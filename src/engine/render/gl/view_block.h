@@ -40,7 +40,8 @@ struct ViewBlock {
     float wind = 0;
     float shadowRange = 0;
     int lampCount = 0;
-    Vec2 padding;
+    float mountainHeight = 0;
+    float mountainSnow = 0;
     std::array<Lamp, maxLamps> lamps;
 
     /// Sets the sky, the fog and all light but the lamps'. `sunlight` is its colour times
