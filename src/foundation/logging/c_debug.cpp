@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene_object.h"
 
 namespace foundation {
@@ -34,6 +35,10 @@ void CDebug::LogWarning(std::string_view message, const SceneObject* context) {
 
 void CDebug::LogError(std::string_view message, const SceneObject* context) {
     Write(LogLevel::Error, message, context);
+}
+
+void CDebug::DrawLine(Vec3 start, Vec3 end, Color color, float, bool) {
+    if (Device::Current().isDevelopmentBuild) Graphics::DebugLine(start, end, color);
 }
 
 }  // namespace foundation
