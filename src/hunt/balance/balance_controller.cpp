@@ -1,0 +1,129 @@
+#include "hunt/balance/balance_controller.h"
+
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/packaged_file.h"
+#include "engine/platform/preferences.h"
+#include "foundation/config/kelconfigs_handler.h"
+#include "hunt/player/character_motor.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+
+/// Far above any sensible figure, and low enough that the product of two stays finite.
+constexpr double largestNumber = 1e6;
+
+float Number(const Json& entry, std::string_view key) {
+    const Json& value = Member(entry, key);
+    if (value.is_null()) return 0;
+    if (!value.is_number() || value < 0 || value > largestNumber) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a sensible number", key));
+    }
+    return value.get<float>();
+}
+
+template <class Read>
+auto ListOf(const Json& entry, std::string_view key, Read read) {
+    std::vector<decltype(read(entry))> list;
+    for (const Json& element : Member(entry, key)) {
+        if (!element.is_object()) throw std::runtime_error(fmt::format("\"{}\" is no list", key));
+        list.push_back(read(element));
+    }
+    return list;
+}
+
+WeaponDamageRange ReadBand(const Json& band) {
+    return {Number(band, "MinDistance"), Number(band, "MaxDistance"), Number(band, "Damage")};
+}
+
+template <class Record>
+auto IndexById(const std::vector<std::shared_ptr<Record>>& records, std::string_view kind) {
+    std::map<std::string, std::shared_ptr<Record>> index;
+    for (const auto& record : records) {
+        if (index.emplace(record->id, record).second) continue;
+        Log::Error("{} с ID {} уже было добавлено!", kind, record->id);
+    }
+    return index;
+}
+
+template <class Index, class Apply>
+void ForEachEntry(const Json& config, std::string_view list, const Index& records, Apply apply) {
+    for (const Json& entry : Member(config, list)) {
+        const std::string id = TextOf(Member(entry, "Id"));
+        try {
+            if (!records.contains(id)) throw std::runtime_error("there is no such record");
+            apply(*records.at(id), entry);
+        } catch (const std::exception& failure) {
+            Log::Error("The balance of \"{}\" in {} is skipped: {}", id, list, failure.what());
+        }
+    }
+}
+
+}  // namespace
+
+void WeaponBalancer::Init() {
+    weaponsDictionary = IndexById(weapons, "Оружие");
+}
+
+void WeaponBalancer::LoadBalance(const Json& config) {
+    ForEachEntry(config, "Weapons", weaponsDictionary, [](WeaponInfo& weapon, const Json& entry) {
+        weapon.Init(int(Number(entry, "Damage")), Number(entry, "Distance"),
+                    ListOf(entry, "HeadDamageList", ReadBand),
+                    ListOf(entry, "BodyDamageList", ReadBand));
+    });
+}
+
+void AnimalsBalancer::Init() {
+    animalsDictionary = IndexById(animals, "Животное");
+}
+
+void AnimalsBalancer::LoadBalance(const Json& config) {
+    const float unit = baseSpeed.emplace(Number(config, "BaseSpeed"));
+    if (player) PassSpeedTo(*player);
+
+    const auto readSpeed = [unit](const Json& band) {
+        return RangeSpeed{Number(band, "Speed") * unit, Number(band, "MaxHealthPercent"),
+                          Number(band, "MinHealthPercent")};
+    };
+    ForEachEntry(config, "Animals", animalsDictionary, [&](AnimalInfo& animal, const Json& entry) {
+        animal.Init(int(Number(entry, "Health")), int(Number(entry, "Damage")),
+                    Number(entry, "VisionDistance"), Number(entry, "HearingDistance"),
+                    Number(entry, "WalkSpeed") * unit, ListOf(entry, "SpeedList", readSpeed));
+    });
+}
+
+void AnimalsBalancer::PassSpeedTo(CharacterMotor& motor) const {
+    if (!baseSpeed) return;
+    motor.maxForwardSpeed = motor.maxSidewaysSpeed = motor.maxBackwardsSpeed = *baseSpeed;
+}
+
+void BalanceController::OnCreated() {
+    if (instance) return YieldTo(*instance);
+    instance = this;
+    KeepAcrossScenes(Object());
+    for (const Ref<BaseBalancer>& balancer : balancers) balancer->Init();
+
+    if (!isLocal) foundation::KelconfigsHandler::KelConfigs();
+    const Json document =
+        ParseJsonOrNull(isLocal ? PackagedFile::ReadNow(FILE_NAME)
+                                : Preferences::GetString(DEFAULT_STORAGE_CONFIGS));
+    const Json& config = Member(document, PROVIDER, CONFIG);
+    if (!config.is_object()) return;
+    for (const Ref<BaseBalancer>& balancer : balancers) {
+        Guarded([&] { balancer->LoadBalance(config); });
+    }
+}
+
+void BalanceController::YieldTo(const BalanceController& first) {
+    // The records last for the run, but each hunt has a new hunter.
+    const auto* own = Object().FindInChildren<AnimalsBalancer>();
+    const auto* applied = first.Object().FindInChildren<AnimalsBalancer>();
+    if (own && own->player && applied) applied->PassSpeedTo(*own->player);
+    Destroy(Object());
+}
+
+}  // namespace hunt
