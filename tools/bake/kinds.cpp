@@ -2,6 +2,7 @@
 
 #include "bake/camp/camp.h"
 #include "bake/land/ground.h"
+#include "bake/weapons/weapons.h"
 
 namespace bake {
 namespace {
@@ -11,6 +12,7 @@ using Baker = void (*)(const Recipe&, const Output&);
 constexpr Named<Baker> kinds[] = {
     {"camp", BakeCamp},
     {"ground", BakeGround},
+    {"weapons", BakeWeapons},
 };
 
 }  // namespace

@@ -62,6 +62,15 @@ Streams Weld(const Mesh& mesh) {
     return streams;
 }
 
+tinygltf::Value Extras(const std::vector<Key<std::string>>& events) {
+    using tinygltf::Value;
+    Value::Array list;
+    for (const auto& [time, name] : events) {
+        list.emplace_back(Value::Object{{"time", Value(double(time))}, {"name", Value(name)}});
+    }
+    return Value(Value::Object{{"events", Value(list)}});
+}
+
 class Writer {
 public:
     explicit Writer(const Model& model) : model(model) {
@@ -225,6 +234,7 @@ private:
 
     void AddClip(const Clip& clip) {
         file.animations.emplace_back().name = clip.name;
+        if (!clip.events.empty()) file.animations.back().extras = Extras(clip.events);
         const auto mirrored = [](auto value) { return Mirrored(value); };
         for (const Track& track : clip.tracks) {
             AddChannel(track.node, "translation", track.positions, mirrored);

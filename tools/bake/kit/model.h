@@ -53,6 +53,7 @@ struct Track {
 struct Clip {
     std::string name;
     std::vector<Track> tracks;
+    std::vector<Key<std::string>> events;  ///< What the animator announces as it passes them.
 };
 
 struct Model {

@@ -89,6 +89,12 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides, Color color, Ends ends) 
     return Loft(rings, ends);
 }
 
+Mesh Spindle(const std::vector<Vec2>& profile, int sides, Color color) {
+    std::vector<Vec2> upright;
+    for (const Vec2& point : profile) upright.emplace_back(point.y, point.x);
+    return Lathe(upright, sides, color).Turn({90, 0, 0});
+}
+
 Mesh Extrude(const std::vector<Vec2>& outline, float width, Color color) {
     std::vector<Ring> sides(2);
     for (const Vec2& point : outline) {

@@ -30,6 +30,8 @@ Mesh Tube(const std::vector<Section>& sections, int sides, Ends ends = Ends::Clo
 Mesh Rod(Vec3 from, Vec3 to, float radius, Color color, int sides = 5);
 /// Spins a profile of (radius, height) points about the y axis.
 Mesh Lathe(const std::vector<Vec2>& profile, int sides, Color color, Ends ends = Ends::Closed);
+/// A closed lathe along the z axis, from a profile of (z, radius) points.
+Mesh Spindle(const std::vector<Vec2>& profile, int sides, Color color);
 /// Gives a side view of (z, y) points a width, centred on x = 0.
 Mesh Extrude(const std::vector<Vec2>& outline, float width, Color color);
 /// Centred on the origin.
