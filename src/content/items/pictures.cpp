@@ -1,0 +1,27 @@
+#include "content/items/pictures.h"
+
+#include <map>
+
+#include "engine/core/per_run.h"
+#include "engine/render/model.h"
+#include "engine/scene/resources.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+
+PerRun<std::map<std::string, Sprite>> album;
+
+}  // namespace
+
+Sprite PictureOf(const std::string& model, const Portrait& portrait) {
+    Sprite& picture = (*album)[model];
+    if (picture) return picture;
+    if (const auto sitter = Resources::Find<Model>(model)) {
+        picture = Sprite(Graphics::Photograph(*sitter, portrait));
+    }
+    return picture;
+}
+
+}  // namespace content
