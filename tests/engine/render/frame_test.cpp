@@ -1,0 +1,316 @@
+#include <cstdlib>
+
+#include <SDL.h>
+
+#include "engine/platform/lifetime.h"
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/environment.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particles.h"
+#include "engine/render/quality.h"
+#include "engine/render/scatter.h"
+#include "engine/render/terrain.h"
+#include "engine/scene/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/widget.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Color red{1, 0, 0}, green{0, 1, 0}, blue{0, 0, 1}, grey{0.5f, 0.5f, 0.5f};
+
+MATCHER_P(Shows, color, fmt::format("is near {} {} {}", color.r, color.g, color.b)) {
+    *result_listener << fmt::format("which is {:.2f} {:.2f} {:.2f}", arg.r, arg.g, arg.b);
+    const Color off = arg - color;
+    return std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f;
+}
+
+/// Real frames from a camera at the origin, with no haze and against black.
+class FrameTest : public support::EngineTest {
+protected:
+    FrameTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        settings.hasWindow = true;
+        settings.width = 160;
+        settings.height = 120;
+    }
+
+    void OnRunStarted() override {
+        camera = CreateObject("Camera").Add<Camera>();
+        camera->background = Camera::Background::Color;
+        Environment::Current().fogDensity = 0;
+    }
+
+    static MeshRenderer& AddBox(Vec3 position, Vec3 size, Color color,
+                                Shading shading = Shading::Unlit) {
+        auto& box = CreateObject("Box", position).Add<MeshRenderer>();
+        box.SetMesh(Mesh::Box(size));
+        box.materials = {{.color = color, .shading = shading}};
+        return box;
+    }
+
+    static Model ModelOf(std::vector<std::shared_ptr<const Mesh>> levels) {
+        return {{{.levels = std::move(levels), .materials = {{.shading = Shading::Unlit}}}}};
+    }
+
+    Texture Frame() {
+        Step();
+        return Graphics::Screenshot();
+    }
+
+    /// The next frame's colour where that point of the world appears.
+    Color At(Vec3 point) {
+        const Vec3 pixel = camera->WorldToScreen(point);
+        return Frame().Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
+    }
+
+    /// Level ground below a camera that looks down on it.
+    void LookDownOnGround() {
+        auto field =
+            std::make_shared<HeightField>(17, std::vector<float>(17 * 17), 2, Vec3(-16, 0, -16));
+        CreateObject("Land").Add<Terrain>(field, nullptr);
+        camera->Object().transform.SetPosition({0, 14, 0});
+        camera->Object().transform.SetRotation(Euler(90, 0, 0));
+        Environment::Current().ambientSky = {0.3f, 0.3f, 0.3f};
+    }
+
+    Ref<Camera> camera;
+};
+
+TEST_F(FrameTest, NearThingsHideFarOnesAndGlassBlendsInOrder) {
+    AddBox({1, 1, 5}, Vec3(1), red);
+    AddBox({0, 0, 12}, {10, 8, 1}, green);
+    EXPECT_THAT(At({1, 1, 5}), Shows(red));
+    EXPECT_THAT(At({-1, 1, 5}), Shows(green));
+    EXPECT_THAT(At({1, -1, 5}), Shows(green));
+
+    AddBox({0, 0, 2}, {4, 4, 0.1f}, blue.WithAlpha(0.5f)).MainMaterial().blending = Blending::Alpha;
+    AddBox({0, 0, 8}, {9, 9, 0.1f}, red.WithAlpha(0.5f)).MainMaterial().blending = Blending::Alpha;
+    EXPECT_THAT(At({-1, 1, 5}), Shows(Color{0.25f, 0.25f, 0.5f}));
+}
+
+TEST_F(FrameTest, TheWeaponCameraDrawsItsOwnLayerOverTheWorld) {
+    constexpr Layer weapon = 9;
+    AddBox({0, 0, 3}, {9, 9, 1}, green);
+    AddBox({0, 0, 6}, Vec3(1), red).Object().layer = weapon;
+    camera->layers = ~LayerMask{weapon};
+    auto& over = CreateObject("Weapon camera").Add<Camera>();
+    over.layers = {weapon};
+    over.background = Camera::Background::Keep;
+
+    over.depth = 1;
+    EXPECT_THAT(At({0, 0, 6}), Shows(red));
+    EXPECT_THAT(At({2, 0, 6}), Shows(green));
+    over.depth = -1;
+    EXPECT_THAT(At({0, 0, 6}), Shows(green));
+}
+
+TEST_F(FrameTest, FogGrowsWithDistanceAndNothingIsSeenBeyondTheFarClip) {
+    Environment::Current() = {.fogColor = blue, .fogDensity = 0.02f, .dayZenith = blue};
+    camera->farClip = 300;
+    for (const float distance : {5.0f, 50.0f, 150.0f}) {
+        auto& box = AddBox({0, 0, distance}, {distance / 10, distance / 10, 0.1f}, red);
+        const float clear = std::exp(-0.02f * distance);
+        EXPECT_THAT(At({0, 0, distance}), Shows(Color{clear, 0, 1 - clear})) << distance;
+        box.SetEnabled(false);
+    }
+    AddBox({0, 0, 310}, {50, 50, 1}, red);
+    EXPECT_THAT(At({0, 0, 310}), Shows(colors::black));
+}
+
+TEST_F(FrameTest, AShadowFallsAwayFromTheSun) {
+    LookDownOnGround();
+    auto& sun = CreateObject("Sun").Add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.intensity = 0.5f;
+    sun.Object().transform.SetRotation(Euler(45, 90, 0));
+    AddBox({0, 4, 0}, Vec3(2), grey, Shading::Lit);
+
+    Quality::Current().shadows = Shadows::Off;
+    const Color sunlit = At({4, 0, 0});
+    EXPECT_GT(sunlit.r, 0.6f);
+    for (const Shadows shadows : {Shadows::Hard, Shadows::Soft}) {
+        for (const auto resolution : {ShadowResolution::Low, ShadowResolution::Medium}) {
+            Quality::Current() = {.shadows = shadows, .shadowResolution = resolution};
+            EXPECT_THAT(At({4, 0, 0}), Shows(Color{0.3f, 0.3f, 0.3f}));
+            EXPECT_THAT(At({-4, 0, 0}), Shows(sunlit));
+            EXPECT_THAT(At({4, 0, 4}), Shows(sunlit));
+        }
+    }
+}
+
+TEST_F(FrameTest, LampsLightTheirRangeAndTheirCone) {
+    LookDownOnGround();
+    const Color dark = At({});
+    auto& lamp = CreateObject("Lamp", {0, 2, 0}).Add<Light>();
+    lamp.Object().transform.SetRotation(Euler(90, 0, 0));
+    lamp.range = 7;
+    lamp.intensity = 2;
+    EXPECT_GT(At({2.5f, 0, 0}).r, dark.r + 0.15f);
+    EXPECT_THAT(At({7.5f, 0, 0}), Shows(dark));
+
+    lamp.kind = Light::Kind::Spot;
+    EXPECT_GT(At({}).r, dark.r + 0.3f);
+    EXPECT_THAT(At({2.5f, 0, 0}), Shows(dark));
+}
+
+TEST_F(FrameTest, ASkinFollowsItsBoneWhereverItsOwnObjectIs) {
+    Mesh mesh = Mesh::Box(Vec3(1), red);
+    mesh.bindings.resize(mesh.positions.size(), {{1}});
+    Model model = ModelOf({std::make_shared<Mesh>(mesh)});
+    model.nodes[0].skin = std::make_shared<Skin>(Skin{{0, 1}, {Mat4(), Mat4()}, 1});
+    model.nodes.push_back({.name = "bone"});
+    SceneObject& bone = *AddModel(CreateObject("Behind the camera", {0, 0, -50}), model)[1];
+
+    bone.transform.SetPosition({2, 1, 6});
+    EXPECT_THAT(At({2, 1, 6}), Shows(red));
+    bone.transform.SetPosition({-2, 1, 6});
+    EXPECT_THAT(At({2, 1, 6}), Shows(colors::black));
+    EXPECT_THAT(At({-2, 1, 6}), Shows(red));
+}
+
+TEST_F(FrameTest, ScatteredCopiesShareADrawCallAndAScopeBringsDetailBack) {
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(2), red)),
+                                 std::make_shared<Mesh>(Mesh::Box(Vec3(2), green))});
+    const Scatter::Placement placements[] = {
+        {{2, 0, 6}}, {{0, 0, 40}}, {{-9, 0, 40}}, {{0, 0, -40}}, {{0, 20, 90}}};
+    CreateObject("Plants").Add<Scatter>(model, placements).drawDistance = 80;
+
+    EXPECT_THAT(At({2, 0, 6}), Shows(red));
+    EXPECT_THAT(At({0, 0, 40}), Shows(green));
+    Quality::Current().shadows = Shadows::Off;
+    Step();
+    EXPECT_EQ(Graphics::LastFrameCost().drawCalls, 2);
+    EXPECT_EQ(Graphics::LastFrameCost().triangles, 3 * 12);
+
+    camera->fieldOfView = 8;
+    EXPECT_THAT(At({0, 0, 40}), Shows(red));
+}
+
+TEST_F(FrameTest, ATextureSlidesWithItsOffsetAndOutlivesTheRun) {
+    auto halves = std::make_shared<Texture>(Texture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
+    for (const float offset : {0.0f, 0.5f}) {
+        Material& material = AddBox({0, 0, 5}, {4, 4, 0.01f}, colors::white).MainMaterial();
+        material.texture = halves;
+        material.textureOffset.x = offset;
+        EXPECT_THAT(At({-1, 0, 5}), Shows(offset == 0 ? red : blue));
+        Restart();
+    }
+}
+
+TEST_F(FrameTest, EffectsWorkOnTheWorldButNotOnTheInterface) {
+    AddBox({0, 0, 5}, {20, 20, 1}, red);
+    SceneObject& canvas = CreateObject("Canvas");
+    canvas.Add<Canvas>();
+    SceneObject& patch = canvas.AddChild("Patch");
+    patch.Add<Widget>().size = {100, 100};
+    patch.Add<Image>().color = blue;
+
+    camera->Object().Add<PostProcessing>().profile = std::make_shared<PostProfile>(PostProfile{
+        .contrast = 0, .saturation = 0, .shadowTint = {}, .highlightTint = {}, .bloom = 0});
+    EXPECT_THAT(At({1.5f, 0, 5}), Shows(Color{0.3f, 0.3f, 0.3f}));
+    EXPECT_THAT(At({0, 0, 5}), Shows(blue));
+
+    camera->Object().Add<ImageEffect>();
+    const Color intensified = At({1.5f, 0, 5});
+    EXPECT_GT(intensified.g, intensified.r + 0.15f);
+    EXPECT_THAT(At({0, 0, 5}), Shows(blue));
+}
+
+TEST_F(FrameTest, TheSkyDarkensAsTheSunSets) {
+    camera->background = Camera::Background::Sky;
+    camera->Object().transform.SetRotation(Euler(-80, 0, 0));
+    Environment& air = Environment::Current();
+    air.cloudCover = 0;
+    auto& sun = CreateObject("Sun").Add<Light>();
+    sun.kind = Light::Kind::Sun;
+
+    sun.Object().transform.SetRotation(Euler(20, 90, 0));
+    EXPECT_THAT(At(axis::up), Shows(air.dayZenith));
+    sun.Object().transform.SetRotation(Euler(200, 90, 0));
+    EXPECT_THAT(At(axis::up), Shows(air.nightZenith));
+}
+
+TEST_F(FrameTest, AntiAliasingBlendsAnEdge) {
+    AddBox({0, 0, 5}, Vec3(2), colors::white).Object().transform.SetRotation(Euler(0, 0, 20));
+    const auto hasGreys = [&] {
+        return std::ranges::any_of(Frame().pixels,
+                                   [](int byte) { return byte > 30 && byte < 225; });
+    };
+    EXPECT_FALSE(hasGreys());
+    Quality::Current().antiAliasing = 4;
+    EXPECT_TRUE(hasGreys());
+}
+
+TEST_F(FrameTest, ABurstOfParticlesShowsAndDiesAway) {
+    auto& puff = CreateObject("Puff", {0, 0, 5})
+                     .Add<ParticleSystem>(ParticleStyle{.burst = 3,
+                                                        .lifetime = {0.1f, 0.1f},
+                                                        .softness = 0,
+                                                        .color = {{0, red}},
+                                                        .shading = Shading::Unlit});
+    EXPECT_THAT(At({0, 0, 5}), Shows(red));
+    Pass(0.15);
+    EXPECT_EQ(puff.Count(), 0);
+    EXPECT_THAT(At({0, 0, 5}), Shows(colors::black));
+}
+
+TEST_F(FrameTest, ADebugLineLastsOneFrame) {
+    Device::Current().isDevelopmentBuild = true;
+    Graphics::DebugLine({-1, 0.02f, 5}, {1, 0.02f, 5}, green);
+    EXPECT_THAT(At({0, 0.02f, 5}), Shows(green));
+    EXPECT_THAT(At({0, 0.02f, 5}), Shows(colors::black));
+}
+
+TEST_F(FrameTest, APhotographFramesTheModelOnAClearBackground) {
+    Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box({4, 1, 1}, red))});
+    model.nodes[0].position = {70, -3, 9};
+    const Portrait portrait{.width = 40, .height = 40, .cameraAngles = {}, .margin = 0.1f};
+    const Texture picture = Graphics::Photograph(model, portrait);
+    for (const int x : {5, 34}) EXPECT_EQ(picture.Pixel(x, 20), red);
+    for (const int x : {2, 37}) EXPECT_EQ(picture.Pixel(x, 20).a, 0);
+    EXPECT_EQ(picture.Pixel(20, 12).a, 0);
+
+    settings.hasWindow = false;
+    Restart();
+    EXPECT_TRUE(Graphics::Photograph(model, portrait).pixels.empty());
+}
+
+TEST_F(FrameTest, TheWindowReportsSizeFocusAndClosing) {
+    Step();
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 400, 200);
+    EXPECT_EQ(Frame().width, 400);
+    EXPECT_EQ(Screen::Size(), Vec2(400, 200));
+
+    SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_FOCUS_LOST}};
+    SDL_PushEvent(&event);
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    Step();
+    EXPECT_FALSE(Lifetime::IsFocused());
+    EXPECT_EQ(Lifetime::QuitStatus(), ExitStatus::Success);
+}
+
+TEST_F(FrameTest, ADamagedShaderIsNamedAndEndsTheRun) {
+    folder.Write("shaders/surface.frag.glsl", "void main( {");
+    Resources::AddRoot(folder.Path());
+    AddBox({0, 0, 5}, Vec3(1), red);
+    ExpectError("shaders/surface.frag does not compile");
+    Step();
+    EXPECT_EQ(Lifetime::QuitStatus(), ExitStatus::Fault);
+}
+
+TEST_F(FrameTest, WithoutADisplayTheErrorSaysSo) {
+    Stop();
+    setenv("SDL_VIDEODRIVER", "none", 1);
+    EXPECT_THAT([&] { Start(); }, testing::ThrowsMessage<std::runtime_error>(
+                                      testing::HasSubstr("no usable display")));
+}
+
+}  // namespace
+}  // namespace engine
