@@ -29,15 +29,18 @@ vec3 Moon(vec3 direction) {
 
 // a: how much of the sky they hide.
 vec4 Clouds(vec3 direction, vec3 air) {
-    vec2 at = direction.xz / (abs(direction.y) + 0.22) * 0.17 + seconds * wind * vec2(0.0011, 0.0006);
+    vec2 drift = seconds * wind * vec2(0.0011, 0.0006);
+    vec2 at = direction.xz / (abs(direction.y) + 0.22) * 0.17 + drift;
     float fine = texture(noise, at * 3.7).r * 0.16 - 0.08;
     float thickness = texture(noise, at).r + fine - mix(0.78, 0.3, cloud.w);
     // Where it is thinner on the way to the light, and overhead, a cloud is lit.
     vec2 toLight = toKeyLight.xz * 0.008 - direction.xz * 0.012;
     float beyond = texture(noise, at + toLight).r + fine - mix(0.78, 0.3, cloud.w);
     float belly = 0.55 * smoothstep(0.02, 0.05, beyond) + 0.45 * smoothstep(0.09, 0.13, beyond);
-    vec3 color = mix(cloud.rgb, 0.46 * air + 0.5 * cloud.rgb, belly);
-    return vec4(color, smoothstep(0.0, 0.022, thickness) * smoothstep(0.03, 0.3, direction.y) * 0.92);
+    vec3 color = mix(cloud.rgb, 0.42 * air + 0.52 * cloud.rgb, belly);
+    // They stay clear of the horizon, where hills lost in the haze would cut holes in them.
+    float aloft = smoothstep(0.09, 0.36, direction.y);
+    return vec4(color, smoothstep(0.0, 0.022, thickness) * aloft * 0.92);
 }
 
 // Rises from 0 to 1 and falls again, once in each unit.

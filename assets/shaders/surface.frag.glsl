@@ -49,16 +49,18 @@ vec4 Water(vec4 body, vec3 direction, float range, float shadow) {
     vec2 at = worldPosition.xz * 0.045 + motion.xy;
     vec2 slope = texture(noise, at + seconds * vec2(0.011, 0.006)).gb +
                  texture(noise, at * 2.3 - seconds * vec2(0.009, 0.017)).bg - 1.0;
+    float crest = smoothstep(0.27, 0.3, slope.x);
     slope *= 0.2 / (1.0 + 0.025 * range);
     vec3 facing = normalize(vec3(slope.x, 1.0, slope.y));
     vec3 mirrored = reflect(direction, facing);
     mirrored.y = abs(mirrored.y);
 
     float glancing = 1.0 - abs(dot(direction, facing));
-    float mirror = 0.1 + 0.6 * glancing * glancing * glancing;
+    float mirror = 0.1 + 0.6 * glancing * glancing * glancing + 0.14 * crest;
     float glint = smoothstep(0.992, 0.998, dot(mirrored, toKeyLight.xyz)) * (1.0 - shadow);
     vec3 sky = AirColor(normalize(mirrored + vec3(0.0, 0.12, 0.0))) * (1.0 - 0.2 * shadow);
-    vec3 color = mix(body.rgb * (1.0 + 0.9 * slope.x), sky, mirror) + sqrt(keyLight.rgb) * glint * 0.7;
+    vec3 color = mix(body.rgb * (1.0 + 0.5 * slope.x), sky, mirror);
+    color += sqrt(keyLight.rgb) * glint * 0.7;
     return vec4(color, mix(body.a, 1.0, max(mirror, glint) * min(4.0 * body.a, 1.0)));
 }
 #endif
