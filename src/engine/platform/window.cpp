@@ -3,10 +3,14 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include "engine/core/per_run.h"
 #include "engine/input/sdl_input.h"
@@ -47,6 +51,23 @@ void RequireRealDisplay() {
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         throw std::runtime_error(
             "There is no usable display. To run without one, set SDL_VIDEODRIVER=offscreen");
+    }
+}
+
+/// Mesa's drivers keep a few allocations in their globals, and lose them each time they are
+/// unloaded. Left loaded they leak nothing, so the leak checker needs no exceptions.
+void KeepDriverLoaded() {
+    using Names = std::vector<std::string>;
+    Names libraries;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void* names) {
+            static_cast<Names*>(names)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &libraries);
+    for (const std::string& name : libraries) {
+        if (name.ends_with("_dri.so"))
+            dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
     }
 }
 
@@ -93,6 +114,7 @@ void Window::Open(int width, int height, bool fullscreen) {
 
     state->context.reset(SDL_GL_CreateContext(state->window.get()));
     if (!state->context) Fail("The display does not offer OpenGL ES 3");
+    KeepDriverLoaded();
     ReportSize();
 }
 
