@@ -42,6 +42,10 @@ void Scenes::Register(SceneDefinition scene) {
     state->build.push_back(std::move(scene));
 }
 
+int Scenes::Count() {
+    return int(state->build.size());
+}
+
 bool Scenes::Exists(std::string_view name) {
     return FindScene(name) >= 0;
 }

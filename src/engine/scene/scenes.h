@@ -49,6 +49,7 @@ class Scenes {
 public:
     /// Adds a scene to the build. Its index is its place in the order of registration.
     static void Register(SceneDefinition scene);
+    static int Count();
     static bool Exists(std::string_view name);
 
     /// Opens the scene at the start of the next frame. Any request replaces the one before it,

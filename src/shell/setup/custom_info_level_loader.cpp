@@ -1,0 +1,79 @@
+#include "shell/setup/custom_info_level_loader.h"
+
+#include "engine/scene/resources.h"
+#include "hunt/progress/vel_game_setting.h"
+#include "hunt/state/n_game_menu.h"
+
+namespace shell {
+
+using namespace engine;
+using hunt::NGameMenu;
+
+void CustomInfoLevelLoader::LoadLevel(std::string_view sceneName) {
+    *SceneNameToLoad = sceneName;
+    Scenes::Load("loadingInfo");
+}
+
+void CustomInfoLevelLoader::UnloadResources() {
+    Resources::ReleaseUnused();
+}
+
+void CustomInfoLevelLoader::OnCreated() {
+    if (instance) {
+        SetEnabled(false);
+        return Destroy(Object());
+    }
+    instance = this;
+    KeepAcrossScenes(Object());
+}
+
+void CustomInfoLevelLoader::OnStarted() {
+    Run(Load());
+    fill->SetFill(0);
+    progressBar->SetActive(true);
+}
+
+void CustomInfoLevelLoader::OnFrame() {
+    if (!async || check) return;
+    Time::SetScale(0.01f);
+    // The bar only gets full by aiming beyond its end, which it does once the scene is active.
+    fill->SetFill(Lerp(fill->Fill(), async->Progress() + 0.1f, 0.1f));
+    ShowControls(false);
+    if (fill->Fill() < 1 || !async->IsDone()) return;
+    progressBar->SetActive(false);
+    check = true;
+    Next();
+}
+
+Routine CustomInfoLevelLoader::Load() {
+    co_await Resources::ReleaseUnused();
+    if (!Scenes::Exists(*SceneNameToLoad)) {
+        Log::Error("There is no scene \"{}\" to load", *SceneNameToLoad);
+        *SceneNameToLoad = "MainMenu";
+    }
+    async = Scenes::LoadAsync(*SceneNameToLoad);
+    async->allowActivation = false;
+    do {
+        co_await EndOfFrame();
+    } while (async->Progress() < SceneLoad::heldProgress);
+    async->allowActivation = true;
+}
+
+void CustomInfoLevelLoader::ShowControls(bool shown) {
+    if (!g) g = FindObject("Controll");
+    if (g) g->SetActive(shown);
+}
+
+void CustomInfoLevelLoader::Next() {
+    if (NGameMenu::State() == hunt::MenuState::Pause) NGameMenu::Instance->OnPlayBackButton_Click();
+    ShowControls(true);
+    Time::SetScale(NGameMenu::TimeScaleOf(NGameMenu::State()));
+    Destroy(Object());
+    UnloadResources();
+}
+
+void VelLoadingInfoControl::OnCreated() {
+    hunt::VelGameSetting::ReadPrefs();
+}
+
+}  // namespace shell
