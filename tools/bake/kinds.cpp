@@ -2,6 +2,8 @@
 
 #include "bake/camp/camp.h"
 #include "bake/land/ground.h"
+#include "bake/sound/effects.h"
+#include "bake/sound/music.h"
 #include "bake/weapons/weapons.h"
 
 namespace bake {
@@ -10,9 +12,8 @@ namespace {
 using Baker = void (*)(const Recipe&, const Output&);
 
 constexpr Named<Baker> kinds[] = {
-    {"camp", BakeCamp},
-    {"ground", BakeGround},
-    {"weapons", BakeWeapons},
+    {"camp", BakeCamp},     {"ground", BakeGround},   {"music", BakeMusic},
+    {"sounds", BakeSounds}, {"weapons", BakeWeapons},
 };
 
 }  // namespace
