@@ -1,5 +1,6 @@
 #include "bake/kinds.h"
 
+#include "bake/animals/animals.h"
 #include "bake/camp/camp.h"
 #include "bake/land/ground.h"
 #include "bake/sound/effects.h"
@@ -12,8 +13,9 @@ namespace {
 using Baker = void (*)(const Recipe&, const Output&);
 
 constexpr Named<Baker> kinds[] = {
-    {"camp", BakeCamp},     {"ground", BakeGround},   {"music", BakeMusic},
-    {"sounds", BakeSounds}, {"weapons", BakeWeapons},
+    {"camp", BakeCamp},       {"creature", BakeCreature}, {"drone", BakeDrone},
+    {"ground", BakeGround},   {"music", BakeMusic},       {"sounds", BakeSounds},
+    {"weapons", BakeWeapons},
 };
 
 }  // namespace
