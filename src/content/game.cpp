@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "content/animals/species.h"
 #include "content/scenes/hunting_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
@@ -32,6 +33,7 @@ GameSettings& GameSettings::Current() {
 
 void StartGame(const GameSettings& settings) {
     GameSettings::Current() = settings;
+    RegisterAnimals();
     RegisterScenes();
     Scenes::Load(0);
 
