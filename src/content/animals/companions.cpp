@@ -4,10 +4,10 @@
 #include "content/sound/sounds.h"
 #include "content/theme/theme.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/scene/resources.h"
 #include "hunt/animals/animal_parts.h"
 #include "hunt/companions/drone_controller.h"
 #include "hunt/companions/vel_dog_controll.h"
+#include "shell/setup/skins.h"
 
 namespace content {
 namespace {
@@ -75,6 +75,7 @@ std::vector<Ref<SceneObject>> AddDogSkins(SceneObject& body) {
         skin.SetActive(false);
         auto& renderer = skin.Add<MeshRenderer>();
         renderer.levels = MeshNodeOf("dog", name).levels;
+        renderer.detail = own.detail;
         renderer.skin = own.skin;
         renderer.bones = own.bones;
         skin.Add<Cover>().covered = own;
@@ -100,7 +101,7 @@ void BuildDog(HuntScene& scene) {
     const Creature creature("dog", "plain");
     SceneObject& body = creature.AddBody(object, "Body");
     creature.Ground(body);
-    AddDogSkins(body);
+    object.Add<shell::SkinGoChanger>().skins = AddDogSkins(body);
 
     auto& agent = object.Add<NavAgent>();
     agent.radius = 0.3f;
@@ -125,7 +126,10 @@ void BuildDog(HuntScene& scene) {
 
 void BuildDrone(HuntScene& scene) {
     SceneObject& object = CreateBesideHunter(scene, "Drone", {2, 0, 5});
-    AddFigure(object, "drone");
+    SceneObject& mesh = AddFigure(object, "drone").FindInChildren<MeshRenderer>()->Object();
+    auto& paint = mesh.Add<shell::SkinMaterialChanger>();
+    for (const char* name : skinNames)
+        paint.skins.push_back(MeshNodeOf("drone", name).materials[0]);
 
     auto& agent = object.Add<NavAgent>();
     agent.radius = 0;

@@ -82,7 +82,8 @@ Pose Stride(const Actor& actor, const Gait& gait, float t) {
             continue;
         }
         pose.limbs[limb] = Footfall(gait, leg, t - gait.beats[limb]);
-        if (!IsFore(limb)) pose.limbs[limb].fold *= 0.35f;
+        // A hock folds less than a wrist or an ankle does.
+        if (!IsFore(limb) && !actor.anatomy.isUpright) pose.limbs[limb].fold *= 0.35f;
     }
     // A gallop rises once in a stride, and the other gaits with every pair of feet.
     const float bounce = gait.rocking > 0 ? Wave(t - 0.65f) * 0.03f : -Wave(2 * t + 0.25f) * 0.012f;

@@ -53,7 +53,7 @@ SolvedLimb Solve(const std::vector<Section>& rest, const LimbPose& pose, const M
     const Vec3 middle = MiddleJoint(rest, top, end);
 
     const Quat inModel[] = {Swing(bone(Upper), middle - top), Swing(bone(Lower), end - middle),
-                            shank, Euler({isPlantigrade ? 0 : pose.fold * 1.2f, 0, 0})};
+                            shank, Euler({pose.fold * (isPlantigrade ? 1 : 1.2f), 0, 0})};
     const Quat hanging[] = {Euler(pose.upperAngles), Euler(pose.lowerAngles), Quat(), Quat()};
     SolvedLimb solved{position};
     Quat above = glm::quat_cast(body);
