@@ -2,6 +2,7 @@
 
 #include "bake/animals/animals.h"
 #include "bake/camp/camp.h"
+#include "bake/items/items.h"
 #include "bake/land/ground.h"
 #include "bake/sound/effects.h"
 #include "bake/sound/music.h"
@@ -13,9 +14,9 @@ namespace {
 using Baker = void (*)(const Recipe&, const Output&);
 
 constexpr Named<Baker> kinds[] = {
-    {"camp", BakeCamp},       {"creature", BakeCreature}, {"drone", BakeDrone},
-    {"ground", BakeGround},   {"music", BakeMusic},       {"sounds", BakeSounds},
-    {"weapons", BakeWeapons},
+    {"camp", BakeCamp},     {"creature", BakeCreature}, {"drone", BakeDrone},
+    {"ground", BakeGround}, {"items", BakeItems},       {"music", BakeMusic},
+    {"sounds", BakeSounds}, {"weapons", BakeWeapons},
 };
 
 }  // namespace

@@ -54,9 +54,10 @@ Signal Render(const Recipe& sound, Take take, Mixer mixer) {
     if (sound.Has("reverb"))
         signal.Reverberate(sound["reverb"]["seconds"].Number(0.1f, 10),
                            sound["reverb"]["share"].Number(0, 1));
-    if (sound.Has("loop")) signal.Wrap(sound["loop"].Number(0.1f, 60));
-    return signal.Amplify(FromDecibels(sound["loudness"].Number(-60, 0)) / signal.Loudness())
-        .Saturate();
+    const bool loops = sound.Has("loop");
+    if (loops) signal.Wrap(sound["loop"].Number(0.1f, 60));
+    signal.Amplify(FromDecibels(sound["loudness"].Number(-60, 0)) / signal.Loudness()).Saturate();
+    return loops ? signal : signal.Trim();
 }
 
 /// The first is as written; the others are by turns higher and shorter, and lower and longer.

@@ -95,9 +95,15 @@ Signal& Signal::Wrap(float seconds) {
     return *this;
 }
 
+Signal& Signal::Trim() {
+    const float faint = FromDecibels(-62);
+    while (!samples.empty() && std::abs(samples.back()) < faint) samples.pop_back();
+    return Fade(0, 0.005f);
+}
+
 Signal& Signal::Saturate() {
     constexpr float knee = 0.5f;
-    constexpr float room = 0.44f;
+    constexpr float room = 0.38f;  // Resampling overshoots a little.
     for (float& sample : samples) {
         const float over = std::abs(sample) - knee;
         if (over > 0) sample = std::copysign(knee + room * std::tanh(over / room), sample);

@@ -34,6 +34,8 @@ struct Signal {
     Signal& Reverberate(float seconds, float share, float size = 1);
     /// Cuts it to length, and mixes what ran over into the start: it then loops without a seam.
     Signal& Wrap(float seconds);
+    /// Drops the end, as far as it is too faint to hear.
+    Signal& Trim();
     /// Leaves quiet samples alone, and bends loud ones so that none reaches full scale.
     Signal& Saturate();
 };

@@ -138,7 +138,7 @@ Mesh Gunsmith::OpenSights(float rear, float front, float height) const {
                         {front + 0.008f, 0}},
                        0.003f, black));
     return sights.Add(
-        Spindle({{front - 0.006f, 0.003f}, {front + 0.004f, 0.003f}}, 6, Paint("accent"))
+        Spindle({{front - 0.01f, 0.0045f}, {front + 0.004f, 0.0045f}}, 6, Paint("accent"))
             .Move(up * height));
 }
 
@@ -302,18 +302,20 @@ Gun Gunsmith::SelfLoader() const {
 /// Spanned. The limbs follow the string a little, more so towards their tips.
 Mesh Gunsmith::Bow(Vec3 nock) const {
     const auto flexing = [](float share) { return Binding{GunJoint, ActionJoint, share}; };
-    const Color limb = Paint("olive");
-    const Vec3 tip{0.3f, 0, 0.33f};
-    Mesh half = Tube({{{0, -0.016f, 0.47f}, {0.02f, 0.009f}, black, flexing(0)},
-                      {{0.07f, -0.014f, 0.46f}, {0.021f, 0.008f}, limb, flexing(0)},
-                      {{0.16f, -0.009f, 0.42f}, {0.019f, 0.007f}, limb, flexing(0.06f)},
-                      {{0.24f, -0.004f, 0.355f}, {0.015f, 0.006f}, limb, flexing(0.16f)},
-                      {{0.28f, 0, 0.33f}, {0.011f, 0.006f}, limb, flexing(0.23f)},
-                      {{0.315f, 0, 0.335f}, {0.007f, 0.005f}, brass, flexing(0.27f)}},
+    const Color limb = Paint("cherry");
+    const Vec3 tip{0.3f, 0, 0.3f};
+    Mesh half = Tube({{{0, -0.016f, 0.47f}, {0.026f, 0.013f}, black, flexing(0)},
+                      {{0.05f, -0.016f, 0.466f}, {0.028f, 0.013f}, black, flexing(0)},
+                      {{0.055f, -0.016f, 0.465f}, {0.027f, 0.012f}, limb, flexing(0)},
+                      {{0.15f, -0.011f, 0.42f}, {0.026f, 0.012f}, limb, flexing(0.08f)},
+                      {{0.23f, -0.004f, 0.34f}, {0.02f, 0.01f}, limb, flexing(0.2f)},
+                      {{0.275f, 0, 0.302f}, {0.014f, 0.009f}, limb, flexing(0.29f)},
+                      {{0.285f, 0, 0.3f}, {0.014f, 0.009f}, brass, flexing(0.3f)},
+                      {{0.325f, 0, 0.31f}, {0.008f, 0.006f}, brass, flexing(0.35f)}},
                      6);
     const Color cord = Paint("cord");
     half.Add(Tube(
-        {{tip, Vec2(0.002f), cord, flexing(0.25f)}, {nock, Vec2(0.002f), cord, flexing(1)}}, 4));
+        {{tip, Vec2(0.0026f), cord, flexing(0.32f)}, {nock, Vec2(0.0026f), cord, flexing(1)}}, 4));
     half.Add(Tube({{{0.02f, -0.02f, 0.47f}, Vec2(0.004f), iron},
                    {{0.055f, -0.02f, 0.52f}, Vec2(0.004f), iron},
                    {{0.05f, -0.02f, 0.58f}, Vec2(0.004f), iron},
