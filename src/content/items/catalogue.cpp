@@ -22,11 +22,11 @@ struct Kind {
 
 const Kind kinds[] = {
     {"weapon", TypeItem::Weapon, {768, 288, {6, 262, 0}, 0.03f}},
-    {"ammo", TypeItem::Ammo, {160, 160, {22, 215, 0}}},
-    {"food", TypeItem::Food, {320, 320, {22, 215, 0}}},
+    {"ammo", TypeItem::Ammo, {160, 160, {15, 202, 0}}},
+    {"food", TypeItem::Food, {320, 320, {28, 186, 0}}},
     {"bag", TypeItem::Bag, {320, 320, {12, 210, 0}}},
     {"gear", TypeItem::Armor, {320, 320, {15, 215, 0}}},
-    {"loot", TypeItem::Quest, {160, 160, {35, 215, 0}}},
+    {"loot", TypeItem::Quest, {160, 160, {6, 184, 0}}},
 };
 
 PerRun<std::vector<ItemRecord>> catalogue;

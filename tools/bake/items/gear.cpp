@@ -43,14 +43,14 @@ Mesh AmmunitionBox(Item& item) {
     const Mesh round = item.entry["round"].OneOf(rounds)(item.palette).Turn({-90, 0, 0});
     const Vec2 scale = item.entry["scale"].Pair();
     const int count = item.entry["count"].Integer(1, 8);
-    const Vec3 size{0.086f, 0.044f, 0.034f};
+    const Vec3 size{0.086f, 0.04f, 0.034f};
 
     Mesh box = Box(size, item.Own("colour"));
     box.Add(Box({0.058f, 0.024f, size.z + 0.001f}, item.Paint("cream")));
     box.Add(Mesh(round).Turn({0, 0, 90}).Scale({0.62f, 0.8f, 0.2f}).Move({0, 0, size.z / 2}));
     for (int i = 0; i < count; ++i) {
         const float x = ((float(i) + 0.5f) / float(count) - 0.5f) * size.x * 0.94f;
-        box.Add(Mesh(round).Scale({scale.x, scale.y, scale.x}).Move({x, 0.026f, 0}));
+        box.Add(Mesh(round).Scale({scale.x, scale.y, scale.x}).Move({x, 0.034f, 0}));
     }
     return box;
 }
@@ -71,7 +71,7 @@ Mesh AidKit(Item& item) {
     Mesh kit = Cushion({0.3f, 0.22f, 0.11f}, 0.022f, item.Paint("cream"));
     const Color green = item.Paint("leaf");
     kit.Add(Box({0.15f, 0.05f, 0.116f}, green)).Add(Box({0.05f, 0.15f, 0.116f}, green));
-    kit.Add(Cushion({0.306f, 0.226f, 0.016f}, 0.006f, green));
+    kit.Add(Cushion({0.306f, 0.226f, 0.06f}, 0.022f, green));
     kit.AddPair(Box({0.03f, 0.016f, 0.06f}, item.Paint("steel")).Move({0.1f, 0.11f, 0}));
     return kit.Add(CarryHandle(0.12f, 0.05f, 0.011f, item.Paint("leather")).Move(up * 0.105f));
 }

@@ -6,7 +6,7 @@
 
 namespace bake {
 
-/// Guns point along +z. Everything else is turned to face the camera of a default portrait.
+/// Each faces +z, unless its entry gives it a "turn" that shows it better.
 void BakeItems(const Recipe& recipe, const Output& output);
 
 }  // namespace bake

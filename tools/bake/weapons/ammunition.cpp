@@ -10,8 +10,8 @@ Mesh SpentCase(const Recipe& palette) {
                     {-0.025f, 0.005f},
                     {-0.023f, 0.006f},
                     {0.014f, 0.0056f},
-                    {0.02f, 0.0042f},
-                    {0.028f, 0.0042f}},
+                    {0.02f, 0.0046f},
+                    {0.028f, 0.0046f}},
                    8, palette["brass"].Colour());
 }
 
