@@ -1,0 +1,152 @@
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <numeric>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/sound/score.h"
+#include "engine/audio/audio_clip.h"
+
+namespace bake {
+namespace {
+
+/// The first channel of a baked file, as the game reads it, with full scale at 1.
+struct Recording {
+    explicit Recording(const std::filesystem::path& file) : clip(engine::AudioClip::Read(file)) {
+        for (std::size_t i = 0; i < clip.samples.size(); i += clip.channels)
+            samples.push_back(clip.samples[i] / 32768.0);
+    }
+
+    double Power(std::size_t from, std::size_t count) const {
+        const auto first = samples.begin() + from;
+        return std::inner_product(first, first + std::min(count, samples.size() - from), first,
+                                  0.0) /
+               double(count);
+    }
+
+    /// Decibels, of the loudest tenth of a second.
+    double Loudness() const {
+        const std::size_t window = clip.sampleRate / 10;
+        double most = 0;
+        for (std::size_t i = 0; i < samples.size(); i += window / 10)
+            most = std::max(most, Power(i, window));
+        return 10 * std::log10(most);
+    }
+
+    /// Zero crossings a second in the first tenth of a second: how bright the onset is.
+    double Brightness() const {
+        int crossings = 0;
+        for (int i = 1; i < clip.sampleRate / 10; ++i) crossings += samples[i - 1] * samples[i] < 0;
+        return crossings * 10;
+    }
+
+    engine::AudioClip clip;
+    std::vector<double> samples;
+};
+
+const std::filesystem::path baked = SPOOR_BAKED;
+
+Recording Sound(const std::string& name) {
+    return Recording(baked / "Sounds" / (name + ".wav"));
+}
+
+TEST(Sounds, NoneClipsOrClicksOrIsOffCentre) {
+    int checked = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(baked)) {
+        if (file.path().extension() != ".wav") continue;
+        SCOPED_TRACE(file.path().string());
+        ++checked;
+        const Recording sound(file.path());
+        const auto [lowest, highest] = std::ranges::minmax(sound.clip.samples);
+        EXPECT_LT(std::max<int>(-lowest, highest), 0.9 * 32768);
+        EXPECT_GT(sound.Loudness(), -35);
+        EXPECT_NEAR(
+            std::reduce(sound.samples.begin(), sound.samples.end()) / double(sound.samples.size()),
+            0, 0.002);
+        EXPECT_EQ(sound.clip.channels == 1, file.path().parent_path().filename() == "Sounds");
+        if (sound.clip.name.ends_with("_loop") || sound.clip.name == "danger") continue;
+        EXPECT_NEAR(sound.samples.front(), 0, 0.001);
+        EXPECT_NEAR(sound.samples.back(), 0, 0.001);
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST(Sounds, LoopsHaveNeitherAStepNorADipAtTheSeam) {
+    for (const char* name : {"Sounds/drone_loop.wav", "Sounds/wind_loop.wav",
+                             "Sounds/fire_loop.wav", "Ambience/danger.wav"}) {
+        SCOPED_TRACE(name);
+        Recording loop(baked / name);
+        const double whole = loop.Power(0, loop.samples.size());
+        const std::size_t seam = loop.clip.sampleRate / 10;
+        std::ranges::rotate(loop.samples, loop.samples.end() - seam);
+        for (const std::size_t side : {std::size_t(0), seam})
+            EXPECT_NEAR(10 * std::log10(loop.Power(side, seam) / whole), 0, 7);
+
+        double steepest = 0;
+        for (std::size_t i = 1; i < 50; ++i) {
+            for (const std::size_t at : {seam - i, seam + i})
+                steepest = std::max(steepest, std::abs(loop.samples[at] - loop.samples[at - 1]));
+        }
+        EXPECT_LE(std::abs(loop.samples[seam] - loop.samples[seam - 1]), steepest);
+    }
+}
+
+TEST(Sounds, LevelsAreInProportion) {
+    const std::pair<const char*, const char*> louderAndQuieter[] = {
+        {"service_rifle_shot", "wolf_attack_1"},
+        {"shotgun_shot", "crossbow_shot"},
+        {"bear_attack_1", "fox_hurt_1"},
+        {"crossbow_shot", "crossbow_reload"},
+        {"service_rifle_bolt", "step_ground_1"},
+        {"dog_bark_1", "bird_1"},
+        {"hit_flesh_1", "wind_loop"},
+        {"win", "click"},
+    };
+    for (const auto& [louder, quieter] : louderAndQuieter) {
+        EXPECT_GT(Sound(louder).Loudness(), Sound(quieter).Loudness() + 4) << louder;
+    }
+    for (const auto& track : std::filesystem::directory_iterator(baked / "Music/Game")) {
+        EXPECT_LT(Recording(track.path()).Loudness(), Sound("deer_hurt_1").Loudness() - 6) << track;
+    }
+}
+
+TEST(Sounds, ARifleCracksAShotgunBoomsAndACrossbowLeavesNoEcho) {
+    EXPECT_GT(Sound("service_rifle_shot").Brightness(), 2 * Sound("shotgun_shot").Brightness());
+    EXPECT_LT(Sound("crossbow_shot").clip.Length() * 2, Sound("service_rifle_shot").clip.Length());
+}
+
+std::vector<Note> Read(const std::string& notes) {
+    auto piece = nlohmann::json::parse(
+        R"({"beats": 3, "chords": {"C": "C3 E3", "F": "F3 A3"}, "progression": ["C C F"], "from": 2})");
+    piece["notes"] = {notes};
+    const Recipe recipe = Recipe::Parse(piece.dump(), "tune.json");
+    return Score(recipe).Read(recipe);
+}
+
+TEST(Score, ReadsNotesRestsAndTheChordOfEachBar) {
+    using testing::FieldsAre;
+    EXPECT_THAT(
+        Read("C#4:0.5 Bb3 -:1 1 | 12:3"),
+        testing::ElementsAre(FieldsAre(3, 0.5f, 61), FieldsAre(3.5f, 0.5f, 58), FieldsAre(5, 1, 48),
+                             FieldsAre(6, 3, 53), FieldsAre(6, 3, 57)));
+}
+
+TEST(Score, ReportsMistakes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C4 D4", "has 2 beats in bar 2"},
+        {"H4:3", "is no note"},
+        {":3", "is no note"},
+        {"C4:x", "has no length"},
+        {"3:3", "is not in the chord"},
+        {"1:3 | 1 | 1", "past the last chord"},
+    };
+    for (const auto& mistake : cases) {
+        EXPECT_THAT([&] { Read(mistake.first); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(mistake.second)));
+    }
+}
+
+}  // namespace
+}  // namespace bake
