@@ -117,7 +117,7 @@ void BuildDog(HuntScene& scene) {
     dog.normalSpeed = 7;
     dog.searchSpeed = 5;
     dog.waitDistance = 9;    // It waits at 30 m, and gives up at 42.
-    dog.attackDistance = 4;  // 20 m.
+    dog.attackDistance = 9;  // 30 m, which leaves the hunter behind it out of sight.
     Marker(object, "dog", 1.6f, palette::amber);
     AddVoice(object, 10);
     object.Add<DogSound>().clip = LoadClips("dog_bark");

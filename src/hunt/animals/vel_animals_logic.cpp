@@ -53,7 +53,7 @@ void VelAnimalsLogic::SetHealth(float value) {
 }
 
 void VelAnimalsLogic::OnShot(Vec3 position) {
-    if (state == State::Attack || !info) return;
+    if (state == State::Attack || !IsAlive() || !info) return;
     if (glm::distance(Object().transform.Position(), position) < info->hearingDistance) {
         state = State::Escape;
     }

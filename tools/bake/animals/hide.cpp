@@ -13,14 +13,15 @@ struct Detail {
     int trunkSides;
     int limbSides;
     int trimSides;
-    bool isRounded;   ///< Gets a ring between each two of the recipe's.
-    float leastTrim;  ///< Metres: anything shorter is left out.
+    bool isRounded;      ///< Gets a ring between each two of the recipe's.
+    float leastTrim;     ///< Metres: anything shorter is left out.
+    float thinnestTrim;  ///< Antlers and tusks are thickened to this radius, to show from afar.
 };
 
 constexpr Detail details[] = {
-    {12, 7, 5, true, 0},
-    {8, 5, 4, false, 0.06f},
-    {6, 3, 3, false, 0.15f},
+    {12, 7, 5, true, 0, 0},
+    {8, 5, 4, false, 0.06f, 0.008f},
+    {6, 3, 3, false, 0.15f, 0.026f},
 };
 
 /// Below 1 a cross-section is fuller than an ellipse, as ribs are.
@@ -149,7 +150,8 @@ private:
 
     /// An ear, a tail, an antler or a hat. One that starts off the middle comes as a pair.
     void AddTrim(Mesh& hide, const Recipe& trim, const Detail& detail) const {
-        const std::vector<Section> path = ReadPath(trim["path"]);
+        std::vector<Section> path = ReadPath(trim["path"]);
+        for (Section& section : path) section.radii = glm::max(section.radii, detail.thinnestTrim);
         const Vec3 end = path.back().centre;
         const float lastStretch = glm::distance(path[path.size() - 2].centre, end);
         const bool isStout = path[path.size() / 2].radii.y > 0.05f;

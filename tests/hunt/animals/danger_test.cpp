@@ -1,0 +1,67 @@
+#include "engine/render/camera.h"
+#include "hunt/animals/vel_danger.h"
+#include "meadow_test.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+
+class DangerTest : public MeadowTest {
+protected:
+    void OnRunStarted() override {
+        MeadowTest::OnRunStarted();
+        hunter->AddChild("Eyes", {0, 1.7f, 0}).Add<Camera>().Object().tag = Camera::mainTag;
+        danger = Spawn<Vel_Danger>([](Vel_Danger& made) {
+            made.dangerIndicator = made.Object().Add<FadeGroup>();
+            made.dangerIndicator->alpha = 0;
+            made.Ticone = made.Object().AddChild("Icon");
+            made.inidicator01 = made.inidicator02 = made.Ticone->Add<Image>();
+        });
+    }
+
+    Ref<Vel_Danger> danger;
+};
+
+TEST_F(DangerTest, TheCountdownSendsOnlyTheLynxAway) {
+    for (const auto& [name, after] :
+         {std::pair{"Lynx", State::Escape}, {"Bear", State::Attack}, {"Wolf", State::Attack}}) {
+        SCOPED_TRACE(name);
+        WildAnimal& predator = Release(name, 100);
+        // Out of sight all the while, or the lynx would think again.
+        predator.mobileSpeedRun = 0;
+        predator.state = State::Attack;
+        Pass(5.3);
+        EXPECT_TRUE(danger->Danger);
+        EXPECT_NEAR(danger->inidicator01->Fill(), 0.5f, 0.05f);
+        Pass(5.3);
+        EXPECT_EQ(predator.state, after);
+        EXPECT_EQ(danger->Danger, after == State::Attack);
+
+        Destroy(predator.Object());
+        EXPECT_TRUE(StepUntil([&] { return danger->dangerIndicator->alpha == 0; }, 11));
+    }
+}
+
+TEST_F(DangerTest, OutlastsAKilledAttackerAndLeavesItDead) {
+    WildAnimal& bear = Release("Bear", 20);
+    Pass(1);
+    Wound(bear, 10'000);
+    Pass(8);
+    EXPECT_TRUE(danger->Danger);
+    Pass(2);
+    EXPECT_FALSE(danger->Danger);
+    EXPECT_EQ(bear.state, State::Death);
+}
+
+TEST_F(DangerTest, TheArrowPointsToTheAttackersSideAndTheIconStaysUpright) {
+    for (const Vec3& place : {Vec3(8, 0, 20), Vec3(-8, 0, 20), Vec3(20, 0, -9), Vec3(-20, 0, -9)}) {
+        danger->SetDanger(true, CreateObject("Attacker", place));
+        Pass(1.5);
+        EXPECT_GT(danger->Object().transform.Right().x * glm::sign(place.x), 0.9f);
+        EXPECT_NEAR(danger->Ticone->transform.Up().y, 1, 1e-4f);
+    }
+}
+
+}  // namespace
+}  // namespace hunt
