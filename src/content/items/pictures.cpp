@@ -17,10 +17,7 @@ PerRun<std::map<std::string, Sprite>> album;
 
 Sprite PictureOf(const std::string& model, const Portrait& portrait) {
     Sprite& picture = (*album)[model];
-    if (picture) return picture;
-    if (const auto sitter = Resources::Find<Model>(model)) {
-        picture = Sprite(Graphics::Photograph(*sitter, portrait));
-    }
+    if (!picture) picture = Sprite(Graphics::Photograph(*Resources::Load<Model>(model), portrait));
     return picture;
 }
 

@@ -52,6 +52,10 @@ SceneObject& Spacer(Element parent) {
     return Growing(Box(parent, "Spacer"));
 }
 
+SceneObject& Stacked(SceneObject& object, Direction direction, float gap) {
+    return Stack(Widget::Of(object).Object(), direction, gap, Align::Start);
+}
+
 SceneObject& Padded(SceneObject& container, Vec2 padding) {
     container.Get<Layout>().padding = padding;
     return container;
@@ -81,6 +85,12 @@ SceneObject& Chip(Element parent) {
     auto& chip = Named(Sized(Padded(Row(parent, 8), {14, 0}), {0, 40}), "Chip");
     Surface(chip, palette::glass, measure::pill);
     return chip;
+}
+
+SceneObject& Showcase(Element parent, Vec2 size) {
+    auto& showcase = Box(parent, "Showcase", size);
+    Surface(showcase, Color::Hex(0x2B3831), measure::corner).fadeTo = Color::Hex(0x5C6B55);
+    return showcase;
 }
 
 Image& Slot(Element parent, float side) {

@@ -22,6 +22,10 @@ engine::SceneObject& Grid(Element parent, int columns, engine::Vec2 cellSize = {
 /// Pushes what follows it to the far end of its row or column.
 engine::SceneObject& Spacer(Element parent);
 
+/// Makes a column or a row of an object that is there already, such as a template's.
+engine::SceneObject& Stacked(engine::SceneObject& object,
+                             engine::Direction direction = engine::Direction::Vertical,
+                             float gap = measure::gap);
 engine::SceneObject& Padded(engine::SceneObject& container, engine::Vec2 padding);
 /// Its children keep their own size across it, instead of being stretched.
 engine::SceneObject& Packed(engine::SceneObject& container,
@@ -33,6 +37,8 @@ engine::SceneObject& Panel(Element parent);
 engine::SceneObject& Card(Element parent);
 /// A small see-through row for the hunt's display, such as a coin and a figure.
 engine::SceneObject& Chip(Element parent);
+/// A lit patch, against which a dark model stands out. It has no layout.
+engine::SceneObject& Showcase(Element parent, engine::Vec2 size);
 /// A square hollow for an item. It has no layout.
 engine::Image& Slot(Element parent, float side = 76);
 

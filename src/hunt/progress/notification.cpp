@@ -22,6 +22,8 @@ void Notification::OnCreated() {
 
 void Notification::OnEnabled() {
     VelGameSetting::MoneyChanged->Add(*this, &Notification::ShowNumberMessage);
+    // The gold may have changed while it was hidden.
+    if (HasStarted()) ShowNumberMessage();
 }
 
 void Notification::OnDisabled() {

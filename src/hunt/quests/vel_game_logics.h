@@ -77,6 +77,7 @@ public:
 
     /// Makes the quest's mission the running one, from nothing.
     void MissionInformaion(Quest& que);
+    bool HasMission() const { return mission != nullptr; }
     bool IsRunning(const Quest& que) const { return mission == &que.mission; }
     /// Clears the running mission and its rows away.
     void EndMission();
