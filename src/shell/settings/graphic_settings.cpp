@@ -3,6 +3,7 @@
 #include "engine/platform/preferences.h"
 #include "foundation/localisation/localizator.h"
 #include "foundation/save/keystash_helper.h"
+#include "hunt/player/fps_controller.h"
 #include "hunt/state/n_game_menu.h"
 #include "hunt/weapons/weapon_controller.h"
 
@@ -53,7 +54,9 @@ void GraphicSettings::ChangeViewDistance() {
 void GraphicSettings::SlowMotion(float value) {
     const bool isSlowMotion = value != 0;
     KeystashHelper::SetBool(slowMotionKey, isSlowMotion);
-    // SLOWMO
+    if (Player && hunt::WeaponController::Instance) {
+        hunt::WeaponController::Instance->isSlowMotion = isSlowMotion;
+    }
 }
 
 void GraphicSettings::PostProcessingEffects(float value) {
@@ -63,7 +66,7 @@ void GraphicSettings::PostProcessingEffects(float value) {
 
 void GraphicSettings::ChangeSensivity() {
     const float sens = sensivitySliderMobile->Value();
-    // SENS
+    if (Player) Player->Get<hunt::CrossPlatformAutoSensitivity>().ChangeSliderInGame(sens);
     KeystashHelper::SetFloat(sensitivityKey, sens);
 }
 

@@ -1,0 +1,153 @@
+#include "hunt/player/fps_controller.h"
+
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/render/camera.h"
+#include "foundation/save/keystash_helper.h"
+#include "hunt/player/character_motor.h"
+#include "hunt/progress/achivements_controll.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+using foundation::KeystashHelper;
+
+constexpr std::string_view sensitivityKey = "Sensivity";
+constexpr std::string_view distanceKey = "d";
+
+}  // namespace
+
+void FPSController::Move(Vec3 wish) {
+    direction = wish;
+    const float deflection = std::min(glm::length(wish), 1.0f);
+    if (deflection > 0) Footstep();
+    const Quat heading = Euler(0, EulerAngles(FPSmain->transform.Rotation()).y, 0);
+    motor->inputMoveDirection = heading * Normalized(wish) * deflection * deflection;
+}
+
+void FPSController::Holdbreath(int val) {
+    breathHolderValtarget = float(val);
+    curStepTimer = val == 0 ? StepTimer / 1.5f : StepTimer;
+}
+
+void FPSController::Jump(bool jump) {
+    motor->inputJump = jump;
+}
+
+void FPSController::Boost(float mult) {
+    motor->boostMults = mult;
+}
+
+Vec3 FPSController::Velocity() const {
+    return motor->Velocity();
+}
+
+void FPSController::OnCreated() {
+    motor = Object().Get<CharacterMotor>();
+    if (!FPSmain) FPSmain = Object();
+    if (!FPSCamera) FPSCamera = Object().FindInChildren<Camera>()->Object();
+}
+
+void FPSController::OnStarted() {
+    startRotation = FPSmain->transform.LocalRotation();
+    cameraStart = FPSCamera->transform.LocalPosition();
+    cameraStartRotation = FPSCamera->transform.LocalRotation();
+    lastAngles = EulerAngles(FPSCamera->transform.Rotation());
+    if (auto* rigid = Object().Find<RigidBody>()) rigid->freezeRotation = true;
+}
+
+void FPSController::OnFrame() {
+    motor->boostMults = Lerp(motor->boostMults, 1, Time::Delta());
+    stunY = Lerp(stunY, 0, 0.05f);
+    Wander();
+    Turn();
+    breathHolderVal = Lerp(breathHolderVal, breathHolderValtarget, 0.1f);
+
+    const Vec3 angles = EulerAngles(FPSCamera->transform.Rotation());
+    for (int i = 0; i < 3; ++i) rotationDif[i] = DeltaAngle(lastAngles[i], angles[i]);
+    lastAngles = angles;
+}
+
+void FPSController::OnPhysicsStep() {
+    Bob();
+    CountDistance();
+    Jump(Input::WasPressed("Jump"));
+}
+
+void FPSController::Wander() {
+    if (!Noise) {
+        wobble = {};
+        return;
+    }
+    const Vec2 pull{noiseX * std::cos(Time::Now()) * Random::Range(-10, 10),
+                    noiseY * std::sin(Time::Now()) * Random::Range(-10, 10)};
+    wobble += Time::Scale() * (pull / 5.0f - wobble) / 100.0f;
+}
+
+void FPSController::Turn() {
+    const Vec2 sensitivity{sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult};
+    rotationTemp += mouseDirection * sensitivity;
+    // Or the aim would be found to have wandered off during a pause.
+    if (Time::Scale() > 0) rotationTemp += wobble * breathHolderVal;
+    rotation += (rotationTemp - rotation) / delayMouse * Time::Scale();
+
+    // A whole turn is taken off both, so that the view does not catch as it comes round.
+    const float turns = std::trunc(rotation.x / 360) * 360;
+    rotationTemp.x -= turns;
+    rotation.x = std::clamp(rotation.x - turns, minimumX, maximumX);
+    rotation.y = std::clamp(rotation.y, minimumY, maximumY);
+    rotationTemp.y = std::clamp(rotationTemp.y, minimumY, maximumY);
+
+    FPSmain->transform.SetLocalRotation(startRotation * Euler(-rotation.y - stunY, rotation.x, 0));
+    if (body) body->transform.SetLocalRotation(startRotation * Euler(0, rotation.x, 0));
+}
+
+void FPSController::Footstep() {
+    if (stepCountdown > 0) {
+        stepCountdown -= Time::physicsStep;
+        return;
+    }
+    stepCountdown = curStepTimer;
+    // From the head, since the feet may be under water.
+    const auto ground = Physics::Raycast({FPSmain->transform.Position(), -axis::up}, 10);
+    if (!ground) return;
+    const bool isWading = ground->collider->Object().tag == "water";
+    PlayOneOf(Object().Get<AudioSource>(), isWading ? audioWater : audioWinter);
+}
+
+void FPSController::Bob() {
+    const float pace = glm::length(Velocity()) * 0.5f;
+    const float reach = pace > 3 ? 2 : 1;
+    const double beat = (pace > 3 ? 1.8 : pace > 1 ? 1 : 0) * 5 * Time::Now();
+    const Vec3 offset = Vec3(0.2 * std::sin(beat), 0.3 * std::cos(2 * beat), 0) * reach;
+    const float ease = 3 * Time::Delta();
+
+    Transform& camera = FPSCamera->transform;
+    camera.SetLocalPosition(Lerp(camera.LocalPosition(), cameraStart + offset, ease));
+    cameraTilt = Lerp(cameraTilt, Vec3(0), ease);
+    camera.SetLocalRotation(
+        Lerp(camera.LocalRotation(), cameraStartRotation * Euler(cameraTilt), ease));
+}
+
+void FPSController::CountDistance() {
+    constexpr int stretch = 20;
+    if (glm::length(Velocity()) > 1) distance += 2 * Time::Delta();
+    if (distance <= stretch) return;
+    distance = 0;
+    KeystashHelper::SetFloat(distanceKey, KeystashHelper::GetFloat(distanceKey, 0) + stretch);
+    if (AchivementsControll::instance) AchivementsControll::instance->Event("distance", stretch);
+}
+
+void CrossPlatformAutoSensitivity::ChangeSliderInGame(float sens) {
+    FPS->sensitivityX = FPS->sensitivityY = sens;
+    KeystashHelper::SetFloat(sensitivityKey, sens);
+}
+
+void CrossPlatformAutoSensitivity::OnStarted() {
+    FPS->sensitivityX = FPS->sensitivityY = KeystashHelper::GetFloat(sensitivityKey, 1);
+}
+
+}  // namespace hunt

@@ -1,0 +1,67 @@
+/// The two ways of playing. Both stand on the hunter's object, and both let him stand still unless
+/// the hunt runs and he is free.
+#pragma once
+
+#include "engine/ui/controls/button.h"
+
+namespace hunt {
+
+class FPSController;
+class GunHanddle;
+class VelDogControll;
+class VelZoomSlider;
+
+/// Mouse and keys.
+class FPSInputController : public engine::Component {
+public:
+    engine::Ref<VelZoomSlider> ZoomSlider;
+    engine::Ref<VelDogControll> Dog;  ///< Unless it is set, the scene's.
+
+private:
+    void OnStarted() override;
+    void OnFrame() override;
+    void ReadCommands();
+
+    engine::Ref<GunHanddle> gunHanddle;
+    engine::Ref<FPSController> FPSmotor;
+};
+
+/// Two sticks; the buttons call the static functions.
+class FPSInputMobileController : public engine::Component {
+public:
+    /// A full deflection of the look stick counts as so many pixels of mouse in a frame.
+    float lookReach = 1;
+
+    static void OnShot();
+    static void OnReload();
+    static void OnZoom();
+    static void ZoomAdjust(int value);
+
+private:
+    void OnCreated() override;
+    void OnFrame() override;
+
+    static inline engine::PerRunRef<GunHanddle> gunHanddle;
+
+    engine::Ref<FPSController> FPSmotor;
+};
+
+/// Hands the hunter over from the keys to the fingers.
+class SwitchControls : public engine::Component {
+public:
+    engine::Ref<FPSInputController> PCControls;
+    engine::Ref<FPSInputMobileController> MobileControls;
+
+private:
+    void OnStarted() override;
+};
+
+class SubscriptionButtonsEvent : public engine::Component {
+public:
+    engine::Ref<engine::Button> zoom, shot, reload;
+
+private:
+    void OnStarted() override;
+};
+
+}  // namespace hunt
