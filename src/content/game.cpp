@@ -4,6 +4,7 @@
 
 #include "content/animals/species.h"
 #include "content/scenes/hunting_scene.h"
+#include "content/scenes/loading_scene.h"
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
@@ -20,9 +21,11 @@ PerRun<GameSettings> currentSettings;
 void RegisterScenes() {
     Scenes::Register(StartupScene());
     Scenes::Register({"MainMenu", [] {}});
-    Scenes::Register(HuntingScene("Location01", "forest"));
-    Scenes::Register(HuntingScene("Location02", "lake"));
-    Scenes::Register(HuntingScene("Location03", "valley"));
+    Scenes::Register(LoadingScene());
+    for (const char* hunt :
+         {"Location01", "Location02", "Location03", "Survival01", "Survival02", "YetiTrial"}) {
+        Scenes::Register(HuntingScene(hunt));
+    }
 }
 
 }  // namespace

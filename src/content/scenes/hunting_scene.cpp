@@ -1,14 +1,69 @@
 #include "content/scenes/hunting_scene.h"
 
-#include "content/grounds/ground_scene.h"
-#include "content/grounds/walker.h"
+#include "content/animals/companions.h"
+#include "content/animals/species.h"
+#include "content/animals/wildlife.h"
+#include "content/hunt/camp_life.h"
+#include "content/hunt/daylight.h"
+#include "content/hunt/hunt_menus.h"
+#include "content/hunter/hunter.h"
+#include "content/hunter/weapons.h"
+#include "content/modes/modes.h"
+#include "content/sound/sounds.h"
+#include "hunt/balance/balance_controller.h"
+#include "hunt/player/character_motor.h"
 
 namespace content {
+namespace {
 
-engine::SceneDefinition HuntingScene(std::string name, const std::string& ground) {
-    return {.name = std::move(name),
-            .build = [ground] { BuildWalker(BuildGround(ground).camp.start); },
-            .prepare = [ground] { return Ground::Preparation(ground); }};
+using namespace engine;
+using namespace hunt;
+
+void AddBalance(SceneObject& hunter) {
+    SceneObject& object = CreateObject("Balance");
+    auto& weapons = object.Add<WeaponBalancer>();
+    for (const WeaponRecord& weapon : AllWeapons()) weapons.weapons.push_back(weapon.info);
+    auto& animals = object.Add<AnimalsBalancer>();
+    animals.animals = AnimalRecords();
+    animals.player = hunter.Get<CharacterMotor>();
+    object.Add<BalanceController>().balancers = {weapons, animals};
+}
+
+void BuildHunt(const DataNode& hunt) {
+    RegisterWeapons();
+    GroundScene ground = BuildGround(hunt.Get<std::string>("ground"));
+    HuntScene scene = BeginHunt(ground);
+    AddSoundPlayer();
+    BuildCampLife(scene);
+
+    SceneObject& hunter = BuildHunter(scene);
+    BuildHunterDisplay(scene, hunter);
+    AddBalance(hunter);
+    BuildDaylight(ground);
+    BuildDangerIndicator(scene);
+    BuildDog(scene);
+    BuildDrone(scene);
+    const HuntMenus menus = BuildHuntMenus(scene);
+
+    if (hunt.Has("survival")) {
+        LayWayPoints(scene);
+        BuildSurvival(scene, hunt["survival"]);
+    } else if (hunt.Has("yetiTrial")) {
+        LayWayPoints(scene);
+        BuildYetiTrial(scene, hunt["yetiTrial"], menus.win);
+    } else {
+        BuildWildlife(scene);
+    }
+}
+
+}  // namespace
+
+SceneDefinition HuntingScene(const std::string& name) {
+    const auto record = [name] { return DataNode::Load("data/hunts")[name]; };
+    return {
+        .name = name,
+        .build = [record] { BuildHunt(record()); },
+        .prepare = [record] { return Ground::Preparation(record().Get<std::string>("ground")); }};
 }
 
 }  // namespace content

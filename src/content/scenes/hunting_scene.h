@@ -1,4 +1,4 @@
-/// The scenes in which one hunts.
+/// The six hunting scenes, which one builder makes from data/hunts.json.
 #pragma once
 
 #include <string>
@@ -7,6 +7,6 @@
 
 namespace content {
 
-engine::SceneDefinition HuntingScene(std::string name, const std::string& ground);
+engine::SceneDefinition HuntingScene(const std::string& name);
 
 }  // namespace content
