@@ -149,7 +149,6 @@ void AddGoggles(SceneObject& hunter, SceneObject& eyes) {
     auto& picture = eyes.Add<NightVisionImageEffect>();
     picture.SetEnabled(false);
     auto& goggles = hunter.Add<NW>();
-    goggles.nightVisionItem = ItemOf("nightVision");
     goggles.nv = {picture};
     goggles.ase = AddVoice(eyes);
     goggles.clip = Sound("goggles");

@@ -42,7 +42,7 @@ FadeGroup& ScopeView(SceneObject& layer) {
     SceneObject& view = Filling(Box(layer, "Scope"));
     Image& glass = Illustration(view, Sprite("sights/scope"));
     glass.Object().Add<AspectFitter>();
-    for (const Vec2 side : {anchor::left, anchor::right}) {
+    for (const Vec2& side : {anchor::left, anchor::right}) {
         SceneObject& dark = Box(glass, "Dark", {2000, 2000});
         dark.Add<Image>().color = Color::Hex(0x040504);
         Widget::Of(dark).AnchorAt(side, {1 - 2 * side.x, 0});
@@ -64,7 +64,7 @@ void Sights(SceneObject& layer, SceneObject& logic) {
 FadeGroup& Blood(SceneObject& parent) {
     SceneObject& blood = Filling(Box(parent, "Blood"));
     const Color red = Color::Hex(0x8f0a0a, 0.8f);
-    for (const Vec2 side : {anchor::left, anchor::right, anchor::top, anchor::bottom}) {
+    for (const Vec2& side : {anchor::left, anchor::right, anchor::top, anchor::bottom}) {
         const bool isUpright = side.x != 0.5f;
         const bool fadesInwards = side == anchor::left || side == anchor::top;
         SceneObject& edge =

@@ -12,6 +12,7 @@
 #include "content/sound/sounds.h"
 #include "hunt/balance/balance_controller.h"
 #include "hunt/player/character_motor.h"
+#include "hunt/player/nw.h"
 
 namespace content {
 namespace {
@@ -38,6 +39,7 @@ void BuildHunt(const DataNode& hunt) {
 
     SceneObject& hunter = BuildHunter(scene);
     BuildHunterDisplay(scene, hunter);
+    BuildGoggles(scene, hunter.Get<NW>());
     AddBalance(hunter);
     BuildDaylight(ground);
     BuildDangerIndicator(scene);

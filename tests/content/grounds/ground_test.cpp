@@ -1,11 +1,10 @@
 #include <fmt/core.h>
 
 #include "content/grounds/ground_scene.h"
-#include "content/scenes/hunting_scene.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
-#include "support/engine_test.h"
+#include "support/hunt_test.h"
 
 namespace content {
 namespace {
@@ -86,10 +85,11 @@ TEST_P(EveryGround, TheFenceStopsAWalkerAtEveryCornerAndSide) {
     }
 }
 
-using GroundTest = support::EngineTest;
+using GroundTest = support::HuntTest;
 
-TEST_F(GroundTest, AWalkerInTheLoadedForestStaysOnTheLandAndIsStoppedByATrunk) {
-    Scenes::Register(HuntingScene("Location01", "forest"));
+TEST_F(GroundTest, AHunterInTheLoadedForestStaysOnTheLandAndIsStoppedByATrunk) {
+    Open("loading");
+    ASSERT_TRUE(Reaches("MainMenu"));
     const auto load = Scenes::LoadAsync("Location01");
     ASSERT_TRUE(StepUntil([&] { return load->IsDone(); }));
 
@@ -98,11 +98,11 @@ TEST_F(GroundTest, AWalkerInTheLoadedForestStaysOnTheLandAndIsStoppedByATrunk) {
     const Vec3 oak = std::ranges::min(oaks, {}, [&](const Placement& tree) {
                          return glm::distance(tree.position, layout.camp);
                      }).position;
-    Transform& walker = FindObject("Walker")->transform;
+    Transform& walker = Hunter().transform;
     walker.SetPosition(layout.OnLand(oak - axis::forward * 2.0f));
-    walker.SetRotation({});
+    AimAt(oak + eyeLevel);
     Hold(Key::W);
-    Pass(0.5);
+    Pass(0.45);
 
     EXPECT_NEAR(walker.Position().z, oak.z - 0.85f, 0.3f);
     EXPECT_NEAR(walker.Position().y, layout.land->HeightAt(walker.Position()), 0.15f);
