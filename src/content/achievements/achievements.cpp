@@ -13,7 +13,6 @@ using namespace hunt;
 
 using Goal = AchivementsControll::Achivements;
 
-constexpr int messageOrder = 5;  // Above the hunt's panels.
 const Vec2 prizeSize{128, measure::touchTarget};
 
 std::vector<DataNode> Entries() {
@@ -68,7 +67,8 @@ void AddRow(Element container, const Goal& goal, int prize) {
 
 void AddAchievements() {
     if (AchivementsControll::instance) return;
-    SceneObject& canvas = ScreenCanvas("Achievements", messageOrder);
+    // Below the panels that stop the time, and with it the message's three seconds.
+    SceneObject& canvas = ScreenCanvas("Achievements");
     canvas.Add<FadeGroup>().letsPointerThrough = true;
     auto& controller = canvas.Add<AchivementsControll>();
     for (const DataNode& data : Entries()) controller.achivements.push_back(ReadGoal(data));

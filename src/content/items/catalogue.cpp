@@ -26,7 +26,7 @@ const Kind kinds[] = {
     {"food", TypeItem::Food, {320, 320, {28, 186, 0}}},
     {"bag", TypeItem::Bag, {320, 320, {12, 210, 0}}},
     {"gear", TypeItem::Armor, {320, 320, {15, 215, 0}}},
-    {"loot", TypeItem::Quest, {160, 160, {6, 184, 0}}},
+    {"loot", TypeItem::Quest, {256, 256, {6, 184, 0}}},
 };
 
 PerRun<std::vector<ItemRecord>> catalogue;

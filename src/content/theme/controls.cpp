@@ -75,6 +75,10 @@ Button& IconButton(Element parent, std::string_view icon, float side) {
     return button;
 }
 
+Button& AsButton(Element element) {
+    return Operable<Button>(element.object, element, measure::corner);
+}
+
 Button& WithKeyCap(Button& button, Key key) {
     At(KeyCap(button, key), anchor::bottom, {0, -15});
     return button;

@@ -30,6 +30,8 @@ engine::Button& TextButton(Element parent, const Caption& caption,
                            Emphasis emphasis = Emphasis::Plain, std::string_view icon = {});
 /// Round, and named after its icon, which is the child "Icon".
 engine::Button& IconButton(Element parent, std::string_view icon, float side = 56);
+/// Makes a button of what has a look of its own, such as a picture.
+engine::Button& AsButton(Element element);
 /// Shows a key that the game reads by itself.
 engine::Button& WithKeyCap(engine::Button& button, engine::Key key);
 /// Shows a key, and lets it click the button.

@@ -21,7 +21,12 @@ void SnapView::OnStarted() {
     LayOutPages();
     if (_pagePositions.empty()) return;
     FindIcons();
-    GlideTo(startingPage);
+    JumpTo(startingPage);
+}
+
+void SnapView::JumpTo(int page) {
+    if (_pagePositions.empty()) return;
+    GlideTo(page);
     _container->SetOffset(*std::exchange(_lerpTo, std::nullopt));
     MarkIcon(currentPage);
 }
@@ -72,6 +77,8 @@ void SnapView::LayOutPages() {
         _container->Object().Child(i).Get<Widget>().SetOffset(place);
         _pagePositions.push_back(-place);
     }
+    // Or the scroll view would go by the content's old size, and pull it back from its first page.
+    _container->LayOutNow();
 }
 
 void SnapView::FindIcons() {

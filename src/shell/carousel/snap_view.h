@@ -23,6 +23,8 @@ public:
     engine::Sprite selectedPage;
 
     int CurrentPage() const { return currentPage; }
+    /// Stops at the first and the last page.
+    void JumpTo(int page);
     void NextScreen() { GlideTo(currentPage + 1); }
     void PreviousScreen() { GlideTo(currentPage - 1); }
 

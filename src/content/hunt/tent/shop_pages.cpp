@@ -13,7 +13,8 @@ using namespace engine;
 using namespace hunt;
 using namespace shell;
 
-const Vec2 slideSize{660, 450};
+const Vec2 slideSize{660, 392};
+const Vec2 thumbnailSize{121, 76};
 constexpr float buyButtonWidth = 340;
 
 /// What the four pages have in common.
@@ -49,26 +50,33 @@ SceneObject& Status(SceneObject& parent, std::string_view icon, const Caption& w
     return status;
 }
 
-void AddPaging(SceneObject& shelf, ScrollSnapRect& carousel, std::size_t pages) {
-    At(IconButton(shelf, "left"), anchor::left, {16, 0})
+void AddPaging(SceneObject& shelf, ScrollSnapRect& carousel, const std::vector<ShopRow>& rows) {
+    At(IconButton(shelf, "left"), anchor::left, {18, 84})
         .clicked.Add(carousel, &SnapView::PreviousScreen);
-    At(IconButton(shelf, "right"), anchor::right, {16, 0})
+    At(IconButton(shelf, "right"), anchor::right, {18, 84})
         .clicked.Add(carousel, &SnapView::NextScreen);
 
-    carousel.unselectedPage = IconSprite("dot");
-    carousel.selectedPage = IconSprite("dot_full");
-    auto& dots = At(Row(shelf, 4), anchor::bottom, {0, 14});
-    for (std::size_t i = 0; i < pages; ++i) Icon(dots, "dot", 18);
-    carousel.pageSelectionIcons = dots;
+    // The page icons are frames round small pictures of the goods.
+    carousel.unselectedPage = IconSprite("cell");
+    carousel.selectedPage = IconSprite("cell_lit");
+    auto& strip = At(Row(shelf, 8), anchor::bottom, {0, 20});
+    carousel.pageSelectionIcons = strip;
+    for (int page = 0; page < int(rows.size()); ++page) {
+        Image& frame = Illustration(strip, carousel.unselectedPage, thumbnailSize);
+        Named(Tinted(frame, palette::amber), "Show " + rows[page].key).border = 2 * measure::corner;
+        Filling(Illustration(frame, rows[page].item->IconItem), Vec2(8));
+        AsButton(frame).clicked.Add(carousel, [&carousel, page] { carousel.JumpTo(page); });
+    }
 }
 
 /// The controller is there before its carousel, and so is listening when that starts.
-Counter BuildCounter(ShopPage& page, std::size_t rowCount) {
+Counter BuildCounter(ShopPage& page, const std::vector<ShopRow>& rows) {
     auto& shelf = Box(page, "Shelf", {slideSize.x + 160, 0});
     Surface(shelf, palette::panel, measure::panelCorner);
-    ScrollView& view = At(Carousel(shelf, slideSize), anchor::centre, {0, 12});
+    ScrollView& view = At(Carousel(shelf, slideSize), anchor::centre,
+                          {0, rows.size() > 1 ? thumbnailSize.y / 2 + 10 : 0});
     auto& carousel = view.Object().Add<ScrollSnapRect>();
-    if (rowCount > 1) AddPaging(shelf, carousel, rowCount);
+    if (rows.size() > 1) AddPaging(shelf, carousel, rows);
     page.notEnoughMoneyPanel = Refusal(shelf, "not_enough_gold");
     page.notEnoughSlotsPanel = Refusal(shelf, "not_enough_room");
 
@@ -87,8 +95,8 @@ Controller& AddPage(Element parent, std::string name) {
 
 /// A page of the carousel, with room for buttons below the picture.
 SceneObject& AddSlide(const Counter& counter, const ShopRow& row) {
-    auto& slide = Named(Sized(Column(counter.slides, 16), slideSize), row.key);
-    Filling(Illustration(Showcase(slide, {0, 330}), row.item->IconItem), {24, 16});
+    auto& slide = Named(Sized(Padded(Column(counter.slides, 16), {10, 0}), slideSize), row.key);
+    Filling(Illustration(Showcase(slide, {0, 316}), row.item->IconItem), {24, 16});
     return slide;
 }
 
@@ -122,9 +130,8 @@ Offer AddAmmunitionOffer(SceneObject& slide, const ShopRow::Ammunition& rounds,
 void AddWeapon(WeaponSelectionController& page, const Counter& counter, const ShopRow& row) {
     const int index = int(page.weaponSelection.size());
     SceneObject& slide = AddSlide(counter, row);
-    At(Aligned(Sized(Paragraph(slide, row.item->NameItem + "_about"), {slideSize.x, 28}),
-               Align::Centre),
-       anchor::bottom);
+    Text& about = Label(slide.GetChild("Showcase"), row.item->NameItem + "_about", 18);
+    At(Aligned(Sized(about, {slideSize.x - 60, 28}), Align::Centre), anchor::bottom, {0, 12});
     const Offer weapon =
         AddOffer(slide, "buy", [&page, index] { page.OnBuyGunButton_Click(index); });
     const Offer rounds = AddAmmunitionOffer(
@@ -149,7 +156,7 @@ void AddWeapon(WeaponSelectionController& page, const Counter& counter, const Sh
 
 SceneObject& WeaponPage(Element parent, const std::vector<ShopRow>& rows) {
     auto& page = AddPage<WeaponSelectionController>(parent, "WeaponPage");
-    const Counter counter = BuildCounter(page, rows.size());
+    const Counter counter = BuildCounter(page, rows);
     counter.carousel.weapon = true;
     page.nameText = counter.name;
     const auto addStat = [&](const Caption& caption, Ref<Image>& bar, Ref<Text>& figure) {
@@ -170,7 +177,7 @@ SceneObject& WeaponPage(Element parent, const std::vector<ShopRow>& rows) {
 
 SceneObject& BagPage(Element parent, const std::vector<ShopRow>& rows) {
     auto& page = AddPage<BagSelectionController>(parent, "BagPage");
-    const Counter counter = BuildCounter(page, rows.size());
+    const Counter counter = BuildCounter(page, rows);
     counter.carousel.bag = true;
     const Stat cells = AddStat(counter.details, "stat_extra_cells");
     Paragraph(counter.details, "shop_bags_hint");
@@ -196,7 +203,7 @@ SceneObject& BagPage(Element parent, const std::vector<ShopRow>& rows) {
 
 SceneObject& FoodPage(Element parent, const std::vector<ShopRow>& rows) {
     auto& page = AddPage<FoodSelectionController>(parent, "FoodPage");
-    const Counter counter = BuildCounter(page, rows.size());
+    const Counter counter = BuildCounter(page, rows);
     counter.carousel.food = true;
     const Stat energy = AddStat(counter.details, "stat_energy");
     Paragraph(counter.details, "shop_food_hint");
@@ -217,7 +224,7 @@ SceneObject& FoodPage(Element parent, const std::vector<ShopRow>& rows) {
 
 SceneObject& OtherPage(Element parent, const std::vector<ShopRow>& rows) {
     auto& page = AddPage<OtherSelectionController>(parent, "OtherPage");
-    const Counter counter = BuildCounter(page, rows.size());
+    const Counter counter = BuildCounter(page, rows);
     counter.carousel.other = true;
     // This controller shows its shadow panel for what is owned.
     std::swap(page.shadowPanel, page.purchasedPanel);
