@@ -43,6 +43,7 @@ content::GameSettings GameSettings(const Options& options) {
     return {
         .consoleCode = SPOOR_CONSOLE_CODE,
         .clockUrl = Setting("SPOOR_CLOCK_URL", SPOOR_CLOCK_URL),
+        .ratingUrl = Setting("SPOOR_RATING_URL", SPOOR_RATING_URL),
         .firstScene = options.scene,
     };
 }

@@ -5,6 +5,7 @@
 #include "content/animals/species.h"
 #include "content/scenes/hunting_scene.h"
 #include "content/scenes/loading_scene.h"
+#include "content/scenes/menu_scenes.h"
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/scenes.h"
@@ -20,7 +21,9 @@ PerRun<GameSettings> currentSettings;
 /// In the order of the build.
 void RegisterScenes() {
     Scenes::Register(StartupScene());
-    Scenes::Register({"MainMenu", [] {}});
+    Scenes::Register(MainMenuScene());
+    Scenes::Register(HuntSetupScene());
+    Scenes::Register(LoadingInfoScene());
     Scenes::Register(LoadingScene());
     for (const char* hunt :
          {"Location01", "Location02", "Location03", "Survival01", "Survival02", "YetiTrial"}) {

@@ -36,10 +36,11 @@ GroundRecord GroundRecord::Load(const std::string& name) {
 }
 
 Ground::Ground(const std::string& name)
-    : name(name),
-      record(GroundRecord::Load(name)),
-      layout(GroundLayout::Load("grounds/" + name)),
-      navigation(PlanNavigation(layout)) {}
+    : name(name), record(GroundRecord::Load(name)), layout(GroundLayout::Load("grounds/" + name)) {}
+
+NavMeshBuild& Ground::NavigationWork() {
+    return navigation ? *navigation : navigation.emplace(PlanNavigation(layout));
+}
 
 std::shared_ptr<Ground> Ground::Named(const std::string& name) {
     std::shared_ptr<Ground>& ground = *lastGround;
@@ -51,7 +52,7 @@ SceneDefinition::Steps Ground::Preparation(const std::string& name) {
     SceneDefinition::Steps steps;
     for (int step = 0; step < navigationSteps; ++step) {
         const float share = float(step) / navigationSteps;
-        steps.push_back([name, share] { Named(name)->navigation.WorkUntil(share); });
+        steps.push_back([name, share] { Named(name)->NavigationWork().WorkUntil(share); });
     }
     steps.push_back([name] { Named(name)->Navigation(); });
     return steps;

@@ -36,14 +36,17 @@ public:
     explicit Ground(const std::string& name);
 
     /// Waits for the navigation mesh if it is still being worked out.
-    std::shared_ptr<const engine::NavMesh> Navigation() { return navigation.Finish(); }
+    std::shared_ptr<const engine::NavMesh> Navigation() { return NavigationWork().Finish(); }
 
     const std::string name;
     const GroundRecord record;
     const GroundLayout layout;
 
 private:
-    engine::NavMeshBuild navigation;
+    /// Begins it when first asked, so a ground that is only looked at never pays for it.
+    engine::NavMeshBuild& NavigationWork();
+
+    std::optional<engine::NavMeshBuild> navigation;
 };
 
 }  // namespace content

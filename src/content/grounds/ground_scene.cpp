@@ -79,12 +79,11 @@ void AddPlants(SceneObject& root, const GroundLayout& layout, float hueSpread) {
         scatter.sway = planting.sway;
         scatter.castsShadow = planting.castsShadow;
     }
-    AddPlantColliders(plants, layout);
 }
 
 }  // namespace
 
-GroundScene BuildGround(const std::string& name) {
+GroundScene BuildScenery(const std::string& name) {
     const std::shared_ptr<Ground> ground = Ground::Named(name);
     const GroundLayout& layout = ground->layout;
     Environment::Current() = ground->record.environment;
@@ -95,10 +94,17 @@ GroundScene BuildGround(const std::string& name) {
                       .land = AddLand(root, layout),
                       .fence = root.AddChild("Fence"),
                       .camp = BuildCamp(root, layout)};
-    AddFence(scene.fence, layout);
     AddPlants(root, layout, ground->record.hueSpread);
     if (layout.water) AddWater(root, *layout.water, ground->record);
-    root.Add<NavSurface>().mesh = ground->Navigation();
+    return scene;
+}
+
+GroundScene BuildGround(const std::string& name) {
+    GroundScene scene = BuildScenery(name);
+    SceneObject& root = scene.land.Root();
+    AddFence(scene.fence, scene.ground->layout);
+    AddPlantColliders(root.GetChild("Plants"), scene.ground->layout);
+    root.Add<NavSurface>().mesh = Ground::Named(name)->Navigation();
     return scene;
 }
 

@@ -21,5 +21,7 @@ struct GroundScene {
 };
 
 GroundScene BuildGround(const std::string& name);
+/// Only to be looked at, and much quicker: plants and fence stop nobody, and no animal finds a way.
+GroundScene BuildScenery(const std::string& name);
 
 }  // namespace content

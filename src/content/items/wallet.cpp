@@ -1,5 +1,6 @@
 #include "content/items/wallet.h"
 
+#include "content/bonuses/bonuses.h"
 #include "content/items/shop_rows.h"
 #include "content/theme/theme.h"
 #include "hunt/progress/notification.h"
@@ -12,6 +13,8 @@ using hunt::VelCoinLabel;
 VelCoinLabel& AddWallet() {
     auto& wallet = CreateObject("Wallet").Add<VelCoinLabel>();
     wallet.SetKeystashMoney = ShopRows::StartingGold();
+    wallet.DailyBonusItem = Bonuses::Current().timed->ShopData;
+    StartBonuses();
     return wallet;
 }
 

@@ -6,7 +6,8 @@
 
 namespace content {
 
-/// A scene has one. The first of an installation grants the starting gold.
+/// A scene has one. The first of an installation grants the starting gold, and the first of a run
+/// starts the timed bonus, which each of them takes.
 hunt::VelCoinLabel& AddWallet();
 
 /// A coin and the balance, which the wallet keeps up to date.

@@ -34,6 +34,8 @@ void VolumeControll::OnStarted() {
 
 void VolumeControll::OnFrame() {
     if (NGameMenu::Instance) FollowMenu();
+    // In any scene, since the mixer outlasts a hunt that was left from its pause.
+    Mixer->SetParameter("PitchSound", NGameMenu::State() == MenuState::Pause ? 0 : 1);
     Mixer->SetParameter("PitchWeapon", Time::Scale());
     Mixer->SetParameter("PitchForest", Time::Scale());
 
@@ -55,7 +57,6 @@ void VolumeControll::OnFrame() {
 void VolumeControll::FollowMenu() {
     const bool isPaused = NGameMenu::State() == MenuState::Pause;
     ambientSource->volume = MoveTowards(ambientSource->volume, isPaused ? 0 : 0.5f, 0.05f);
-    Mixer->SetParameter("PitchSound", isPaused ? 0 : 1);
     if (std::exchange(state, NGameMenu::State()) == NGameMenu::State()) return;
     for (const auto& [source, value] : held) {
         if (source) source->volume = isPaused ? 0 : value;

@@ -21,6 +21,7 @@ public:
 
     /// A scene that is not in the build is logged, and the way leads to the main menu instead.
     static void LoadLevel(std::string_view sceneName);
+    static const std::string& Destination() { return *SceneNameToLoad; }
     static void UnloadResources();
 
 private:

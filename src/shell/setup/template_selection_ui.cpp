@@ -63,8 +63,12 @@ void TemplateSelectionUI::Fade(FadeGroup& panel, UITemplateSelectionState step) 
     panel.Object().SetActive(st == step);
 }
 
+bool StartGameButton::IsReady() const {
+    return dogSkinSelector->SkinWasSelected() && droneSkinSelector->SkinWasSelected();
+}
+
 void StartGameButton::TryUnlockButton() {
-    const bool isReady = dogSkinSelector->SkinWasSelected() && droneSkinSelector->SkinWasSelected();
+    const bool isReady = IsReady();
     canvasGroup->alpha = isReady ? 1 : 0.5f;
     startButton->interactable = isReady;
     activeImage->SetActive(isReady);

@@ -52,6 +52,7 @@ public:
     engine::Ref<SelectMapController> mapController;
     engine::Ref<SkinSelector> droneSkinSelector, dogSkinSelector;
 
+    bool IsReady() const;
     void TryUnlockButton();
 
 private:

@@ -1,5 +1,6 @@
 #include "content/hunt/tent/tent_screen.h"
 
+#include "content/bonuses/gold_page.h"
 #include "content/hunt/tent/shop_pages.h"
 #include "content/hunt/use_point.h"
 #include "content/items/wallet.h"
@@ -94,6 +95,7 @@ SceneObject& BuildGoldPage(SceneObject& body, VelCoinLabel& wallet) {
         Icon(source, icon);
         Growing(Paragraph(source, words));
     }
+    AddFreePrizeRow(panel);
     return page;
 }
 

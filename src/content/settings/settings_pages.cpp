@@ -1,0 +1,115 @@
+#include "content/settings/settings_pages.h"
+
+#include "content/theme/theme.h"
+#include "engine/render/camera.h"
+#include "engine/render/image_effects.h"
+#include "foundation/save/user_settings.h"
+#include "shell/settings/graphic_settings.h"
+#include "shell/settings/volume_bars.h"
+
+namespace content {
+namespace {
+
+using namespace engine;
+using namespace shell;
+using foundation::UserSettings;
+
+Text& Reading(Element row) {
+    return Tinted(Aligned(Sized(Figure(row, "", 20), {58, 0}), Align::End), palette::muted);
+}
+
+/// A slider after its own value, such as "300 m".
+Slider& MeasuredSlider(Element row, Vec2 range, std::string (*describe)(float)) {
+    const Ref<Text> reading = Reading(row);
+    Slider& slider = SliderBar(row, range.x, range.y);
+    reading->text = describe(slider.Value());
+    slider.changed.Add([reading, describe](float value) { reading->text = describe(value); });
+    return slider;
+}
+
+struct VolumeRow {
+    Slider& slider;
+    Button& mute;
+    SceneObject& onIcon;
+    SceneObject& offIcon;
+};
+
+VolumeRow Volume(Element page, const Caption& caption, const std::string& icon, VolumeBar& bar) {
+    auto& row = Named(Sized(Row(page, 14), {0, 56}), caption.key + " volume");
+    Button& mute = Named(IconButton(row, icon, measure::touchTarget), "Mute");
+    SceneObject& onIcon = mute.Object().GetChild("Icon");
+    Image& offIcon = Tinted(Icon(mute, icon + "_off", 26), palette::danger);
+    Growing(Label(row, caption));
+    bar.text = Reading(row);
+    bar.slider = SliderBar(row);
+    return {*bar.slider, mute, onIcon, offIcon.Object()};
+}
+
+void SoundPage(Element page, SceneObject& logic) {
+    const VolumeRow sound = Volume(page, "Sound", "sound", logic.Add<VelSoundValueBar>());
+    Divider(page);
+    const VolumeRow music = Volume(page, "Music", "music", logic.Add<VelMusicValueBar>());
+    // Before anything listens, so that showing the volumes does not store them again.
+    UserSettings::ReadPrefs();
+    sound.slider.SetValue(UserSettings::SoundVolume());
+    music.slider.SetValue(UserSettings::MusicVolume());
+
+    auto& panel = logic.Add<GameSettingPanel>();
+    panel.Sound = sound.slider;
+    panel.SoundEnable = sound.onIcon;
+    panel.SoundDisable = sound.offIcon;
+    sound.slider.changed.Add(panel, &GameSettingPanel::SetSoundVolume);
+    sound.mute.clicked.Add(panel, &GameSettingPanel::SoundButtonClick);
+    panel.Music = music.slider;
+    panel.MusicEnable = music.onIcon;
+    panel.MusicDisable = music.offIcon;
+    music.slider.changed.Add(panel, &GameSettingPanel::SetMusicVolume);
+    music.mute.clicked.Add(panel, &GameSettingPanel::MusicButtonClick);
+}
+
+void GraphicsPage(Element page, GraphicSettings& settings) {
+    auto& quality = Sized(Row(SettingRow(page, "star", "Quality"), 4), {260, 0});
+    IconButton(quality, "left", measure::touchTarget)
+        .clicked.Add(settings, &GraphicSettings::LeftQualityButton);
+    settings.qualityTextOption = Growing(Aligned(Heading(quality, {}, 22), Align::Centre));
+    IconButton(quality, "right", measure::touchTarget)
+        .clicked.Add(settings, &GraphicSettings::RightQualityButton);
+    settings.qualityOption = {"Very low", "Low", "Medium", "High"};
+    Divider(page);
+
+    settings.viewDistance =
+        MeasuredSlider(SettingRow(page, "eye", "View distance"), {1, 6},
+                       [](float hundreds) { return fmt::format("{} m", int(hundreds) * 100); });
+    settings.viewDistance->wholeNumbers = true;
+    Divider(page);
+
+    settings.postProOption = Switch(SettingRow(page, "sun", "Post-processing"));
+    settings.post = std::make_shared<PostProfile>();
+}
+
+void ControlsPage(Element page, GraphicSettings& settings) {
+    settings.sensivitySliderMobile =
+        MeasuredSlider(SettingRow(page, "mouse", "Sensitivity"), {0.2f, 3},
+                       [](float factor) { return fmt::format("{:.0f}%", factor * 100); });
+    Divider(page);
+    settings.slowMotionOption = Switch(SettingRow(page, "scope", "Bullet camera"));
+}
+
+}  // namespace
+
+std::vector<TabPage> SettingsPages(Element column) {
+    std::vector<TabPage> pages = TabbedPages(column, {"Sound", "Graphics", "Controls"});
+    for (const TabPage& tab : pages) Padded(tab.page, {8, 0}).Get<Layout>().spacing = 8;
+
+    SceneObject& logic = CreateObject("Options");
+    auto& settings = logic.Add<GraphicSettings>();
+    if (SceneObject* eyes = FindObjectWithTag(Camera::mainTag)) {
+        settings.mainCam = eyes->Get<Camera>();
+    }
+    SoundPage(pages[0].page, logic);
+    GraphicsPage(pages[1].page, settings);
+    ControlsPage(pages[2].page, settings);
+    return pages;
+}
+
+}  // namespace content
