@@ -29,8 +29,6 @@ SceneObject& EndDialog(SceneObject& canvas, const Caption& title, std::string_vi
 
 HuntMenus BuildHuntMenus(HuntScene& scene) {
     NGameMenu& menu = scene.menu;
-    menu.yellowColor = palette::amber;
-    menu.whiteColor = palette::cream;
     WithKeyCap(IconButton(scene.commands, "pause"), Key::Escape)
         .clicked.Add(menu, &NGameMenu::OnPauseButton_Click);
 

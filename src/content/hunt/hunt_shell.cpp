@@ -2,7 +2,6 @@
 
 #include "content/game_settings.h"
 #include "content/settings/settings_pages.h"
-#include "content/sound/soundscape.h"
 #include "content/theme/theme.h"
 #include "engine/platform/device.h"
 #include "hunt/state/n_game_menu.h"
@@ -33,10 +32,6 @@ void BuildRateUsWindow(SceneObject& window) {
 void AddSettingsTabs(HuntScene& scene, Element column) {
     // As tall as the tallest page, so that the dialog does not jump from tab to tab.
     SettingsPages(Named(Sized(Column(column), {0, 262}), "Settings"), scene.menu);
-}
-
-void BuildHuntSound(HuntScene& scene) {
-    AddSoundscape(scene.ground.camp.fire);
 }
 
 void BuildRateUs() {

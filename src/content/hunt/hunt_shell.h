@@ -1,4 +1,4 @@
-/// What a hunt shares with the menus: the settings, music and ambience, and the rate-us window.
+/// What a hunt shares with the menus: the settings, and the rate-us window.
 #pragma once
 
 #include "content/hunt/hunt_scene.h"
@@ -8,7 +8,6 @@ namespace content {
 
 /// The three tabs, in a column that is at least 640 wide.
 void AddSettingsTabs(HuntScene& scene, Element column);
-void BuildHuntSound(HuntScene& scene);
 void BuildRateUs();
 
 }  // namespace content

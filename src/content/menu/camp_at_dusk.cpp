@@ -19,10 +19,10 @@ using namespace engine;
 
 // In metres from the fire: to the right, up, and out towards the first clearing.
 const Vec3 eyePlace{3.4f, 1.45f, -6.0f};
-const Vec3 eyeTarget{-2.4f, 1.5f, 1.5f};
-const Vec3 hunterPlace{1.35f, 0, 0.5f};
-const Vec3 dogPlace{1.7f, 0, -0.7f};
-const Vec3 dronePlace{0.2f, 2.45f, 0.3f};
+const Vec3 eyeTarget{-2.2f, 1.2f, 1.5f};
+const Vec3 hunterPlace{1.2f, 0, 0.7f};
+const Vec3 dogPlace{2.15f, 0, 0.75f};
+const Vec3 dronePlace{1.5f, 2.55f, 2.4f};
 
 /// Wanders about the place where it started, by waves that never fall into step.
 class Drift : public Component {
@@ -101,7 +101,7 @@ void BuildCampAtDusk() {
     const GroundScene scene = BuildScenery("forest");
     SetDusk(scene, AddEyes(scene).transform, 22);
     Stand(scene, "hunter", "plain", hunterPlace, 205);
-    Stand(scene, "dog", CoatOf("Dog"), dogPlace, 245);
+    Stand(scene, "dog", CoatOf("Dog"), dogPlace, 205);
     Stand(scene, "drone", CoatOf("Drone"), dronePlace, 170).Add<Drift>().reach = {0.2f, 0.08f,
                                                                                   0.2f};
     AddSoundPlayer();

@@ -33,7 +33,7 @@ VelStatictics::Animals Exhibit(Element gallery, const Quarry& quarry, Vec2 size)
     auto& page = Box(gallery, quarry.name, size);
     At(Illustration(page, Sprite("pictures/pedestal"), {440, 93}), anchor::bottom);
     const auto sitter = [&]() -> Image& {
-        return At(Illustration(page, quarry.Picture(), {420, 300}), anchor::bottom, {0, 30});
+        return At(Illustration(page, quarry.Picture(), {420, 290}), anchor::bottom, {0, 30});
     };
     Image& trophy = Named(sitter(), "Trophy");
     Image& shadow = Named(Tinted(sitter(), colors::black.WithAlpha(0.8f)), "Not taken");
@@ -44,11 +44,11 @@ VelStatictics::Animals Exhibit(Element gallery, const Quarry& quarry, Vec2 size)
 }
 
 void TrophyHall(SceneObject& page) {
-    const Vec2 window(680, 340);
+    const Vec2 window(760, 330);
     auto& hall = page.Add<VelStatictics>();
     auto& stage = Growing(Row(page, 24, Align::Centre));
     Button& previous = IconButton(stage, "left", 64);
-    ScrollView& view = Carousel(stage, window);
+    ScrollView& view = Carousel(Showcase(stage, window + Vec2(0, 24)), window);
     auto& gallery = view.Object().Add<ScrollSnapRectTrophey>();
     gallery.prevButton = previous.Object();
     gallery.nextButton = IconButton(stage, "right", 64).Object();
@@ -86,7 +86,9 @@ void Marksmanship(Element parent) {
     auto& accuracy = row.Add<hunt::accuracy>();
     accuracy.fill = ProgressRing(row, 176);
     auto& middle = Filling(Column(*accuracy.fill, 0, Align::Centre), {24, 0});
-    accuracy.text = Aligned(Figure(middle, "0%", 46), Align::Centre);
+    auto& percent = Row(middle, 2, Align::Centre);
+    accuracy.text = Figure(percent, "0", 46);
+    Figure(percent, "%", 28);
     Aligned(Overline(middle, "Hit rate"), Align::Centre);
 
     auto& totals = Growing(Column(row, 6, Align::Centre));

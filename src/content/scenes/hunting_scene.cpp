@@ -6,10 +6,12 @@
 #include "content/hunt/camp_life.h"
 #include "content/hunt/daylight.h"
 #include "content/hunt/hunt_menus.h"
+#include "content/hunt/hunt_shell.h"
 #include "content/hunter/hunter.h"
 #include "content/hunter/weapons.h"
 #include "content/modes/modes.h"
 #include "content/sound/sounds.h"
+#include "content/sound/soundscape.h"
 #include "hunt/balance/balance_controller.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/player/nw.h"
@@ -46,6 +48,9 @@ void BuildHunt(const DataNode& hunt) {
     BuildDog(scene);
     BuildDrone(scene);
     const HuntMenus menus = BuildHuntMenus(scene);
+    AddSettingsTabs(scene, menus.pause);
+    AddSoundscape(ground.camp.fire);
+    BuildRateUs();
 
     if (hunt.Has("survival")) {
         LayWayPoints(scene);

@@ -68,15 +68,15 @@ void ExplainHunt(Button& opener) {
 
 void Logo(Element panel, Menu& menu) {
     auto& logo =
-        Named(At(Packed(Column(panel, 0), Align::Start), anchor::left, {edge, 200}), "Logo");
+        Named(At(Packed(Column(panel, 0), Align::Start), anchor::left, {edge, 170}), "Logo");
     auto& mark = Row(logo, 12);
     Tinted(Icon(mark, "paw", 76), palette::amber);
-    Shadowed(Heading(mark, Verbatim("Spoor"), 92));
+    Heading(mark, Verbatim("Spoor"), 84);
     Shadowed(Overline(logo, "Tagline")).style.size = 18;
 
     // Continue comes in at the top of the buttons, which end where they did.
     PositionTween& rise = SlideIn(logo, {});
-    rise.to.y += 40;
+    rise.to.y += 56;
     rise.SetEnabled(false);
     menu.logoTweenP = rise;
 }
@@ -101,7 +101,7 @@ void MainButtons(Element panel, Menu& menu) {
 }
 
 Button& Tile(Element row, const Caption& caption, std::string_view icon) {
-    Button& tile = Sized(TextButton(row, caption, Emphasis::Plain, icon), {124, 96});
+    Button& tile = Sized(TextButton(row, caption, Emphasis::Plain, icon), {138, 88});
     auto& stack = Padded(tile.Object(), {6, 0}).Get<StackLayout>();
     stack.direction = Direction::Vertical;
     stack.spacing = 6;
@@ -111,7 +111,7 @@ Button& Tile(Element row, const Caption& caption, std::string_view icon) {
 }
 
 void Tiles(Element panel, Menu& menu) {
-    auto& row = At(Row(panel, 10), anchor::bottomRight, {40, 32});
+    auto& row = At(Row(panel, 10), anchor::bottomRight, {40, 26});
     Tile(row, "Records", "trophy").clicked.Add(menu, &Menu::OnStatisticButton_Click);
     Tile(row, "Gold shop", "shop").clicked.Add(menu, &Menu::OnShopButton_Click);
     Button& offer = Tile(row, "Special offer", "star");
