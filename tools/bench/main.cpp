@@ -20,6 +20,7 @@ struct Measurement {
 
 constexpr Measurement measurements[] = {
     {"walk", MeasureForestWalk},
+    {"sim", MeasureHerds},
 };
 
 const Measurement& Find(std::string_view name) {

@@ -1,0 +1,63 @@
+/// What a frame of the forest hunt costs without drawing, with so many animals in it: the mean over
+/// twenty seconds of play, so that physics steps and the search for new ways count.
+
+#include <fmt/core.h>
+
+#include "bench/bench.h"
+#include "content/animals/species.h"
+#include "content/game.h"
+#include "engine/scene/scenes.h"
+#include "hunt/animals/vel_animals_logic.h"
+#include "hunt/animals/vel_points.h"
+#include "hunt/state/n_game_menu.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using namespace hunt;
+
+constexpr const char* species[] = {"Deer", "Fox", "Boar", "Wolf", "Bear", "Lynx"};
+constexpr int startUpFrames = 600;  ///< At most.
+constexpr int warmUpFrames = 120;
+constexpr int measuredFrames = 1200;
+
+void ReplaceWildlife(int count) {
+    for (VelAnimalsLogic* resident : VelAnimalsLogic::Living()) Destroy(resident->Object());
+    const auto& points = VelPoints::instance->points;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 point = points[i * points.size() / count]->transform.Position();
+        Instantiate(content::AnimalTemplate(species[i % std::size(species)]),
+                    point + VelPoints::GetRandomPoint(point, 4));
+    }
+}
+
+double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
+    Application application(settings);
+    content::StartGame({.firstScene = "Location01"});
+    for (int frame = 0; !VelPoints::instance; ++frame) {
+        if (frame == startUpFrames) throw std::runtime_error("the hunt did not begin");
+        application.Step();
+    }
+    ReplaceWildlife(animals);
+
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) application.Step();
+    };
+    play(warmUpFrames);
+    const double total = Milliseconds([&] { play(measuredFrames); });
+    if (!NGameMenu::IsNormal()) throw std::runtime_error("the hunt stopped while it was measured");
+    return total / measuredFrames;
+}
+
+}  // namespace
+
+void MeasureHerds(const ApplicationSettings& settings) {
+    ApplicationSettings unseen = settings;
+    unseen.hasWindow = false;
+    for (const int animals : {30, 300}) {
+        Report(fmt::format("sim_{}_ms", animals), FrameMilliseconds(unseen, animals));
+    }
+}
+
+}  // namespace bench
