@@ -97,7 +97,7 @@ void AddDogButton(HuntScene& scene, VelDogControll& dog) {
 }  // namespace
 
 void BuildDog(HuntScene& scene) {
-    SceneObject& object = CreateBesideHunter(scene, "Dog", {-1.6f, 0, 1.5f});
+    SceneObject& object = CreateBesideHunter(scene, "Dog", {-2.2f, 0, 3.2f});
     const Creature creature("dog", "plain");
     SceneObject& body = creature.AddBody(object, "Body");
     creature.Ground(body);

@@ -105,15 +105,16 @@ void BuildDangerIndicator(HuntScene& scene) {
     SceneObject& indicator = At(Box(scene.hud, "Danger", Vec2(ringSide)), anchor::centre);
     auto& group = indicator.Add<FadeGroup>();
     group.alpha = 0;
-    auto& outerRing =
-        At(ProgressRing(indicator, ringSide, palette::danger.WithAlpha(0.45f)), anchor::centre);
+    Image& outerRing = At(ProgressRing(indicator, ringSide, palette::danger), anchor::centre);
+    // Thin, because the hunter has to aim through it.
+    for (Image* ring : outerRing.Object().FindAllInChildren<Image>()) ring->shape.outline = 4;
 
     // At rest it points to the right.
     SceneObject& arrow = Filling(Box(indicator, "Arrow"));
-    At(Tinted(Icon(arrow, "arrow", 40), palette::danger), anchor::right, {-62, 0});
+    At(Tinted(Icon(arrow, "danger", 48), palette::danger), anchor::right, {-74, 0});
     SceneObject& badge = At(Box(arrow, "Warning", Vec2(52)), anchor::right, {-26, 0});
     Surface(badge, palette::panel, measure::pill);
-    At(Tinted(Icon(badge, "danger", 28), palette::danger), anchor::centre);
+    At(Tinted(Icon(badge, "paw", 28), palette::danger), anchor::centre);
 
     auto& danger = arrow.Add<Vel_Danger>();
     danger.dangerIndicator = group;

@@ -170,7 +170,7 @@ SceneObject& BuildHunter(HuntScene& scene) {
     SceneObject& smoothed = hunter.AddChild("Smoothed");
     hunter.Add<CharacterController>().smoothedChild = smoothed;
     SceneObject& body = hunter.AddChild("Body");
-    body.AddChild("DogPoint", {-1.8f, 0, 1});
+    body.AddChild("DogPoint", {-2.2f, 0, 3.2f});
     SceneObject& head = smoothed.AddChild("Head", axis::up * (eyeHeight - bobAtRest));
     SceneObject& eyes = AddEyes(hunter, head);
 
