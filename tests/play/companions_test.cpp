@@ -53,6 +53,7 @@ protected:
 TEST_F(CompanionsTest, TheDogLeadsWaitsAndBaysAndComesBackWhenTheQuarryIsGone) {
     SceneObject& deer = Decoy(85);
     Press(Key::Q);
+    EXPECT_TRUE(dog->Object().Get<AudioSource>().IsPlaying());
     Pass(12);
     EXPECT_EQ(dog->state, DogState::Search);
     EXPECT_TRUE(dog->Object().Get<ScreenMarker>().IsEnabled());
@@ -61,7 +62,6 @@ TEST_F(CompanionsTest, TheDogLeadsWaitsAndBaysAndComesBackWhenTheQuarryIsGone) {
 
     WalkTo(dog->Object().transform.Position());
     ASSERT_TRUE(StepUntil([this] { return dog->anim->CurrentState() == "Bay"; }));
-    EXPECT_TRUE(dog->Object().Get<AudioSource>().IsPlaying());
     Pass(2);
     EXPECT_NEAR(Apart(dog->Object(), deer), 27, 4);
     EXPECT_LT(Angle(dog->Object().transform.Forward(),
