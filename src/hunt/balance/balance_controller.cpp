@@ -14,6 +14,20 @@ namespace {
 
 using namespace engine;
 
+constexpr std::string_view ID = "Id";
+constexpr std::string_view WEAPONS = "Weapons";
+constexpr std::string_view DAMAGE = "Damage";
+constexpr std::string_view DISTANCE = "Distance";
+constexpr std::string_view HEAD_DAMAGE_LIST = "HeadDamageList";
+constexpr std::string_view BODY_DAMAGE_LIST = "BodyDamageList";
+constexpr std::string_view BASE_SPEED = "BaseSpeed";
+constexpr std::string_view ANIMALS = "Animals";
+constexpr std::string_view HEALTH = "Health";
+constexpr std::string_view VISION_DISTANCE = "VisionDistance";
+constexpr std::string_view HEARING_DISTANCE = "HearingDistance";
+constexpr std::string_view WALK_SPEED = "WalkSpeed";
+constexpr std::string_view SPEED_LIST = "SpeedList";
+
 /// Far above any sensible figure, and low enough that the product of two stays finite.
 constexpr double largestNumber = 1e6;
 
@@ -37,7 +51,7 @@ auto ListOf(const Json& entry, std::string_view key, Read read) {
 }
 
 WeaponDamageRange ReadBand(const Json& band) {
-    return {Number(band, "MinDistance"), Number(band, "MaxDistance"), Number(band, "Damage")};
+    return {Number(band, "MinDistance"), Number(band, "MaxDistance"), Number(band, DAMAGE)};
 }
 
 template <class Record>
@@ -53,7 +67,7 @@ auto IndexById(const std::vector<std::shared_ptr<Record>>& records, std::string_
 template <class Index, class Apply>
 void ForEachEntry(const Json& config, std::string_view list, const Index& records, Apply apply) {
     for (const Json& entry : Member(config, list)) {
-        const std::string id = TextOf(Member(entry, "Id"));
+        const std::string id = TextOf(Member(entry, ID));
         try {
             if (!records.contains(id)) throw std::runtime_error("there is no such record");
             apply(*records.at(id), entry);
@@ -70,10 +84,10 @@ void WeaponBalancer::Init() {
 }
 
 void WeaponBalancer::LoadBalance(const Json& config) {
-    ForEachEntry(config, "Weapons", weaponsDictionary, [](WeaponInfo& weapon, const Json& entry) {
-        weapon.Init(int(Number(entry, "Damage")), Number(entry, "Distance"),
-                    ListOf(entry, "HeadDamageList", ReadBand),
-                    ListOf(entry, "BodyDamageList", ReadBand));
+    ForEachEntry(config, WEAPONS, weaponsDictionary, [](WeaponInfo& weapon, const Json& entry) {
+        weapon.Init(int(Number(entry, DAMAGE)), Number(entry, DISTANCE),
+                    ListOf(entry, HEAD_DAMAGE_LIST, ReadBand),
+                    ListOf(entry, BODY_DAMAGE_LIST, ReadBand));
     });
 }
 
@@ -82,17 +96,17 @@ void AnimalsBalancer::Init() {
 }
 
 void AnimalsBalancer::LoadBalance(const Json& config) {
-    const float unit = baseSpeed.emplace(Number(config, "BaseSpeed"));
+    const float unit = baseSpeed.emplace(Number(config, BASE_SPEED));
     if (player) PassSpeedTo(*player);
 
     const auto readSpeed = [unit](const Json& band) {
         return RangeSpeed{Number(band, "Speed") * unit, Number(band, "MaxHealthPercent"),
                           Number(band, "MinHealthPercent")};
     };
-    ForEachEntry(config, "Animals", animalsDictionary, [&](AnimalInfo& animal, const Json& entry) {
-        animal.Init(int(Number(entry, "Health")), int(Number(entry, "Damage")),
-                    Number(entry, "VisionDistance"), Number(entry, "HearingDistance"),
-                    Number(entry, "WalkSpeed") * unit, ListOf(entry, "SpeedList", readSpeed));
+    ForEachEntry(config, ANIMALS, animalsDictionary, [&](AnimalInfo& animal, const Json& entry) {
+        animal.Init(int(Number(entry, HEALTH)), int(Number(entry, DAMAGE)),
+                    Number(entry, VISION_DISTANCE), Number(entry, HEARING_DISTANCE),
+                    Number(entry, WALK_SPEED) * unit, ListOf(entry, SPEED_LIST, readSpeed));
     });
 }
 
