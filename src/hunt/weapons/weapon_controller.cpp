@@ -137,8 +137,9 @@ void WeaponController::OnPhysicsStep() {
 }
 
 void WeaponController::OnDestroyed() {
-    // One that never started has not read its magazine, and would store 0 over it.
-    if (HasStarted()) StoreMagazine();
+    // One that never started has not read its magazine, and would store 0 over it. One that has
+    // been put away may have a successor of the same name, which has reloaded since.
+    if (HasStarted() && Active) StoreMagazine();
 }
 
 void WeaponController::StoreMagazine() const {
