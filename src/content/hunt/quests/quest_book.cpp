@@ -5,9 +5,11 @@
 
 #include "content/items/catalogue.h"
 #include "content/items/pictures.h"
+#include "content/theme/labels.h"
 #include "engine/core/per_run.h"
 #include "engine/scene/data_node.h"
 #include "engine/scene/resources.h"
+#include "hunt/animals/vel_animals_logic.h"
 
 namespace content {
 namespace {
@@ -42,6 +44,17 @@ TaskDescription ReadTask(const DataNode& data) {
             .toggleType = data.Get("yesOrNo", false)};
 }
 
+/// It looks like any other of its kind, so a marker picks it out for as long as it lives.
+ObjectTemplate AsTrophy(const ObjectTemplate& animal) {
+    return {animal.name, [animal](SceneObject& object) {
+                animal.build(object);
+                ScreenMarker& marker =
+                    Marker(object.AddChild("Trophy marker"), "trophy", 3, palette::amber);
+                marker.Show();
+                object.Get<VelAnimalsLogic>().onDeath.Add(marker, &ScreenMarker::Hide);
+            }};
+}
+
 /// Of an item, as it looks in the inventory, or of any model.
 Sprite CardPicture(const DataNode& data) {
     if (data.Has("item")) return ItemNamedBy(data["item"])->IconItem;
@@ -68,7 +81,7 @@ Entry ReadQuest(const DataNode& data, int number) {
         }
     }
     if (data.Has("trophy")) {
-        quest.trophyObject = {animal(data.Get<std::string>("trophy"), data["trophy"])};
+        quest.trophyObject = {AsTrophy(animal(data.Get<std::string>("trophy"), data["trophy"]))};
     }
     return entry;
 }
