@@ -65,7 +65,8 @@ protected:
         }
         Release(Key::W);
         Pass(0.3);
-        ASSERT_LT(frames, 120 * 60) << "The hunter did not get there";
+        ASSERT_LT(frames, 120 * 60)
+            << "The hunter is stuck at " << HunterAt().x << ", " << HunterAt().z;
     }
 };
 

@@ -1,0 +1,221 @@
+/// The whole loop of the game, played from a new game by mouse and keys alone.
+#include <algorithm>
+
+#include "camp_test.h"
+#include "hunt/animals/vel_animals_logic.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
+
+namespace {
+
+using namespace engine;
+using namespace hunt;
+
+class CareerTest : public support::CampTest {
+protected:
+    using Wish = std::function<bool(const Quest&)>;
+
+    void TearDown() override {
+        // A hit to the head is logged as an error, and whether there is one is the animal's luck.
+        std::erase_if(logLines,
+                      [](const LogLine& line) { return line.text.starts_with("Damage"); });
+        CampTest::TearDown();
+    }
+
+    void PlayFromTheMenu() {
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Pass(1);
+        if (IsShown("close")) Click("close");
+        Click("Play");
+        ASSERT_TRUE(StepUntil([] { return Scenes::ActiveName() == "Location01"; }, 60));
+        ASSERT_TRUE(StepUntil([] { return IsShown("Mission") && NGameMenu::IsNormal(); }));
+        Pass(2);
+        start = HunterAt();
+    }
+
+    /// The way between camp and country leads past the truck, where nothing is in it.
+    static Vec3 Gate() {
+        const Transform& truck = FindObject("Truck")->transform;
+        return truck.Position() + truck.Rotation() * Vec3(-2, 0, 9);
+    }
+
+    void EnterTheTent() {
+        WalkTo(FindObject("Entrance")->transform.Position(), 3);
+        Press(Key::E);
+        ASSERT_TRUE(IsShown("TentScreen"));
+    }
+
+    /// Takes quests and gives them up again until the board offers one that is wanted.
+    const Quest& Choose(const Wish& isWanted) {
+        for (int draw = 0; draw < 200; ++draw) {
+            const auto board = Logics().Board();
+            const auto wanted = std::ranges::find_if(
+                board, [&](const Ref<QuestCard>& card) { return isWanted(*card->currQuest); });
+            // Giving up leaves a quest's animals on the ground, so harmless ones go first.
+            const auto harmless = std::ranges::find_if(
+                board, [](const Ref<QuestCard>& card) { return IsHarmless(*card->currQuest); });
+            QuestCard& card = wanted != board.end()     ? **wanted
+                              : harmless != board.end() ? **harmless
+                                                        : *board.front();
+            Click(card.getQuestButton->Object());
+            if (wanted != board.end()) return *card.currQuest;
+            Click("quest_give_up");
+        }
+        throw std::runtime_error("The board never offered it");
+    }
+
+    static bool IsHarmless(const Quest& quest) {
+        return quest.trophyObject.trophyObject.name != "Wolf" &&
+               std::ranges::none_of(quest.objectSpawn, [](const ObjectSpawn& entry) {
+                   return entry.spawnObject.name == "Wolf";
+               });
+    }
+
+    static Vec3 ChestOf(const VelAnimalsLogic& animal) {
+        const auto isChest = [](SceneObject& bone) { return bone.name == "Chest"; };
+        return animal.Object().Search(Inactive::Skip, isChest)->transform.Position();
+    }
+
+    static float DistanceTo(const VelAnimalsLogic& animal) {
+        return glm::distance(ChestOf(animal), HunterAt());
+    }
+
+    static VelAnimalsLogic* Nearest(const std::function<bool(const VelAnimalsLogic&)>& suits) {
+        std::vector<VelAnimalsLogic*> animals = VelAnimalsLogic::Living();
+        std::erase_if(animals, [&](auto* animal) { return !suits(*animal); });
+        const auto nearest =
+            std::ranges::min_element(animals, {}, [](auto* animal) { return DistanceTo(*animal); });
+        return nearest == animals.end() ? nullptr : *nearest;
+    }
+
+    static bool IsInSight(const VelAnimalsLogic& animal) {
+        const Vec3 eyes = Camera::Main()->Object().transform.Position();
+        const auto hit = Physics::Raycast({eyes, glm::normalize(ChestOf(animal) - eyes)}, 90);
+        return hit && hit->collider->Object().IsWithin(animal.Object());
+    }
+
+    void AwaitFreeHands() {
+        ASSERT_TRUE(
+            StepUntil([] { return *VelWeaponEventAggregator::state == HunterState::normal; }, 20));
+    }
+
+    void FireAt(const VelAnimalsLogic& animal) {
+        if (Gun().ammo.ammo == 0) Press(Key::R);
+        AwaitWeapon();
+        AimAt([&] { return ChestOf(animal); });
+        if (!IsInSight(animal)) return;
+        Press(Key::MouseLeft);
+        Pass(0.5);
+        AwaitFreeHands();
+    }
+
+    /// A short stage of a walk, or a shot at whatever attacks.
+    void Advance(Vec3 goal) {
+        const auto* attacker = Nearest([](const VelAnimalsLogic& animal) {
+            return animal.state == VelAnimalsLogic::State::Attack && IsInSight(animal);
+        });
+        if (attacker) return FireAt(*attacker);
+        WalkTo(goal, std::max(1.5f, glm::length(Flat(goal - HunterAt())) - 10));
+    }
+
+    void Reach(Vec3 goal, float within) {
+        for (int stage = 0; glm::length(Flat(goal - HunterAt())) > within; ++stage) {
+            ASSERT_LT(stage, 200);
+            ASSERT_NO_FATAL_FAILURE(Advance(goal));
+        }
+    }
+
+    /// Stalks it, shoots it, walks up to it and uses the carcass.
+    void Hunt(VelAnimalsLogic& animal) {
+        for (int stage = 0; animal.IsAlive(); ++stage) {
+            ASSERT_LT(stage, 200);
+            ASSERT_NO_FATAL_FAILURE(IsInSight(animal) ? FireAt(animal) : Advance(ChestOf(animal)));
+        }
+        Pass(2);
+        ASSERT_NO_FATAL_FAILURE(Reach(ChestOf(animal), 2));
+        const Ref<SceneObject> carcass = animal.Object();
+        Press(Key::E);
+        ASSERT_TRUE(StepUntil([&] { return !carcass; }));
+        AwaitFreeHands();
+    }
+
+    void Fulfil(const Quest& quest) {
+        Press(Key::Escape);
+        WalkTo(start);
+        WalkTo(Gate());
+        const TaskDescription& task = quest.mission.task.front();
+        const bool isForATrophy = task.key == "trophy";
+        const std::string species = isForATrophy ? quest.trophyObject.trophyObject.name
+                                                 : quest.objectSpawn.front().spawnObject.name;
+        while (!task.done) {
+            VelAnimalsLogic* quarry = Nearest([&](const VelAnimalsLogic& animal) {
+                return animal.Object().name == species && animal.trophy == isForATrophy;
+            });
+            ASSERT_TRUE(quarry);
+            ASSERT_NO_FATAL_FAILURE(Hunt(*quarry));
+        }
+        ASSERT_NO_FATAL_FAILURE(Reach(Gate(), 3));
+        WalkTo(start);
+        ASSERT_NO_FATAL_FAILURE(EnterTheTent());
+        const int gold = Gold();
+        Click("quest_hand_in");
+        ASSERT_EQ(Gold(), gold + quest.parametersLevel.money);
+        if (!IsShown("Rate us title")) return;
+        Click("Rate us title/Not now");
+        Click("Resume");
+        EnterTheTent();
+    }
+
+    static Wish Asking(std::string description) {
+        return [=](const Quest& quest) { return quest.mission.task[0].description == description; };
+    }
+
+    static Cell& CellWith(std::string_view id) {
+        const auto holds = [id](const Ref<Cell>& cell) { return cell->Holds(id); };
+        return **std::ranges::find_if(Pack().InventoryCellMobile, holds);
+    }
+
+    Vec3 start;
+};
+
+TEST_F(CareerTest, FromANewGameToASecondWeaponThatIsStillThereTomorrow) {
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    ASSERT_NO_FATAL_FAILURE(EnterTheTent());
+    Click("quest_hand_in");
+    Click("shop");
+    Click("shop_bags");
+    Click("bag01/buy");
+    Click("quests");
+
+    for (const char* task : {"task_trophy_deer", "task_deer_hide", "task_trophy_boar"}) {
+        SCOPED_TRACE(task);
+        ASSERT_NO_FATAL_FAILURE(Fulfil(Choose(Asking(task))));
+    }
+    EXPECT_EQ(Pack().CountOf("deer_hide"), 0);
+    EXPECT_GE(Pack().CountOf("antlers"), 2);
+
+    Click("shop");
+    Click("Show weapon02");
+    Click("weapon02/buy");
+    Click("weapon02/buy_ammunition");
+    Press(Key::I);
+    Drag(CellWith("Benelli").Object(), Pack().WeaponCellMoble[1]->Object());
+    Press(Key::Escape);
+    Press(Key::Escape);
+    AwaitWeapon();
+    ASSERT_EQ(Gun().Object().name, "Benelli");
+    const Stacks carried = Contents();
+    const int loaded = Gun().ammo.ammo;
+    const int gold = Gold();
+    EXPECT_EQ(loaded + Pack().CountOf("shotgun_ammo"), 18);
+
+    Restart();
+    ASSERT_NO_FATAL_FAILURE(PlayFromTheMenu());
+    EXPECT_EQ(Contents(), carried);
+    EXPECT_EQ(Gun().Object().name, "Benelli");
+    EXPECT_EQ(Gun().ammo.ammo, loaded);
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(VelGameLogics::CountComplatedMissions(), 4);
+    EXPECT_EQ(foundation::KeystashHelper::GetString("TrophyBoar"), "taken");
+}
+
+}  // namespace
