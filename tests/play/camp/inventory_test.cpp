@@ -3,7 +3,10 @@
 
 #include "camp_test.h"
 #include "content/items/shop_rows.h"
+#include "content/theme/theme.h"
+#include "hunt/display/gates.h"
 #include "hunt/inventory/inventory_interface.h"
+#include "hunt/player/character_motor.h"
 #include "hunt/player/energy_controll.h"
 #include "shell/shop/selection_controllers.h"
 
@@ -143,6 +146,48 @@ TEST_F(InventoryTest, FoodRestoresEnergyUpToTheTopAndIsNotUsedUp) {
         EXPECT_FLOAT_EQ(energy, after);
     }
     EXPECT_EQ(Pack().CountOf("food01"), 1);
+}
+
+TEST_F(InventoryTest, ATiredHunterIsSlowAndWarnedButAPauseCostsNothing) {
+    OpenAsVeteran();
+    EnergyControll& energy = *EnergyControll::Instance;
+    const float freshSpeed = energy.playerSpeed->maxForwardSpeed;
+    energy.curEnergy = 40;
+    Press(Key::Escape);
+    Pass(10);
+    EXPECT_EQ(energy.curEnergy, 40);
+    EXPECT_NEAR(energy.playerSpeed->maxForwardSpeed, 1 + 0.4 * (freshSpeed - 1), 0.01);
+    EXPECT_TRUE(energy.alpha->startPing);
+
+    Press(Key::Escape);
+    energy.curEnergy = 0.1f;
+    Pass(3);
+    EXPECT_EQ(energy.playerSpeed->maxForwardSpeed, 1);
+    ItemOf("aid_kit")->Use();
+    Pass(0.6);
+    EXPECT_NEAR(energy.playerSpeed->maxForwardSpeed, freshSpeed, 0.01);
+    EXPECT_FALSE(energy.alpha->startPing);
+}
+
+TEST_F(InventoryTest, ALootCellKeepsWhatFindsNoRoomAndGoesWhenItIsEmpty) {
+    OpenAsVeteran();
+    Give("food00", 37);
+    Press(Key::I);
+    Ref<CellChest> loot;
+    Build([&] {
+        using namespace content;
+        loot = At(Slot(ScreenCanvas("Loot", 9)), anchor::topLeft).Object().Add<CellChest>();
+        loot->itemImage = Illustration(*loot, {});
+        loot->CountItem = Figure(*loot);
+        loot->Put(ItemOf("food00"), 5);
+    });
+    Click(loot->Object());
+    EXPECT_EQ(loot->CountItems(), 2);
+
+    Pack().GetItem(*ItemOf("food00"), 10);
+    Click(loot->Object());
+    EXPECT_EQ(Pack().CountOf("food00"), 32);
+    EXPECT_FALSE(loot);
 }
 
 /// Keeps its own books beside the game's, and does at random what a player can do to either.

@@ -23,6 +23,14 @@ protected:
     }
 };
 
+TEST_F(ShopTest, TheStartingGoldIsGrantedOnceEvenIfItHasAllBeenSpent) {
+    OpenAsVeteran();
+    EXPECT_EQ(Gold(), 100);
+    VelGameSetting::SetMoney(0);
+    KillAndStartAgain();
+    EXPECT_EQ(Gold(), 0);
+}
+
 TEST_F(ShopTest, ARefusalShowsForHalfASecondAndCostsNothing) {
     EnterWith(999);
     Buy("shop_weapons", "weapon02");
