@@ -8,6 +8,7 @@
 #include "content/menu/hunt_cards.h"
 #include "engine/application.h"
 #include "engine/render/camera.h"
+#include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/quality.h"
@@ -21,9 +22,9 @@ using namespace content;
 void Stage(const HuntCard& card) {
     const GroundScene scene = BuildScenery(card.ground);
     const GroundLayout& layout = scene.ground->layout;
-    const Vec3 view = layout.lakes.empty() ? layout.areas.front().centre : layout.lakes[0].centre;
+    const Vec3 view = card.ground == "lake" ? layout.lakes.at(0).centre : layout.areas[0].centre;
     const Vec3 ahead = glm::normalize(Flat(view - layout.camp));
-    Vec3 place = layout.OnLand(view - ahead * 20.0f);
+    Vec3 place = layout.OnLand(view - ahead * 30.0f);
     while (place.y < GroundLayout::waterLevel + 1.2f) place = layout.OnLand(place - ahead);
 
     SceneObject& animal = CreateObject("Animal", place);
@@ -35,7 +36,9 @@ void Stage(const HuntCard& card) {
     eyes.transform.LookAt(place + lift);
     eyes.Add<Camera>().fieldOfView = 42;
     eyes.Add<PostProcessing>().profile = std::make_shared<PostProfile>();
-    if (card.mode != "quests") SetDusk(scene, eyes.transform, -70);
+    if (card.mode == "quests") return;
+    SetDusk(scene, eyes.transform, -125);
+    Environment::Current().ambientIntensity = 1;  // A card is small, and has no fire in it.
 }
 
 }  // namespace

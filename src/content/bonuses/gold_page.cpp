@@ -123,8 +123,9 @@ void AddFreePrize(Element bar, Element canvas) {
     Aligned(Paragraph(dialog, "Free prize text"), Align::Centre);
     FreeBonus& bonus = AddFreeBonus(CreateObject("Free bonus"), PrizeButton(dialog));
     bonus.bonusPanel = dialog;
-    At(IconButton(dialog, "close", measure::touchTarget), anchor::topRight, Vec2(10))
-        .clicked.Add(bonus, &FreeBonus::ClosePanel);
+    Button& close = IconButton(dialog, "close", measure::touchTarget);
+    At(close, anchor::topRight, Vec2(10)).clicked.Add(bonus, &FreeBonus::ClosePanel);
+    close.shortcut = Key::Escape;
 
     Button& gift = Named(TextButton(bar, "Get a prize", Emphasis::Plain, "gift"), "Gift");
     gift.clicked.Add(bonus, &FreeBonus::OpenPanel);

@@ -3,6 +3,7 @@
 #include "content/game_settings.h"
 #include "content/settings/settings_pages.h"
 #include "content/theme/theme.h"
+#include "engine/input/input.h"
 #include "engine/platform/device.h"
 #include "hunt/state/n_game_menu.h"
 #include "shell/bonuses/rate_us_controller.h"
@@ -14,7 +15,10 @@ using namespace engine;
 
 void BuildRateUsWindow(SceneObject& window) {
     window.Add<Canvas>().order = 5;
-    window.Add<hunt::GamePauser>();
+    // The hunt stands still meanwhile, and then goes back to where the player was.
+    const hunt::MenuState before = hunt::NGameMenu::State();
+    hunt::NGameMenu::Instance->OnOffer();
+    Input::SetCursorLocked(false);
     auto& dialog = Dialog(window, "Rate us title", 480);
     auto& stars = Row(dialog, 6, Align::Centre);
     for (int i = 0; i < 5; ++i) Tinted(Icon(stars, "star_full", 44), palette::amber);
@@ -23,7 +27,10 @@ void BuildRateUsWindow(SceneObject& window) {
     Button& rate = TextButton(dialog, "Rate", Emphasis::Accent);
     rate.clicked.Add([] { Device::Current().openAddress(GameSettings::Current().ratingUrl); });
     for (Button* button : {&rate, &TextButton(dialog, "Not now")}) {
-        button->clicked.Add([window = Ref(window)] { Destroy(*window); });
+        button->clicked.Add([window = Ref(window), before] {
+            Destroy(*window);
+            hunt::NGameMenu::Instance->SetState(before);
+        });
     }
 }
 

@@ -37,18 +37,18 @@ VelStatictics::Animals Exhibit(Element gallery, const Quarry& quarry, Vec2 size)
     };
     Image& trophy = Named(sitter(), "Trophy");
     Image& shadow = Named(Tinted(sitter(), colors::black.WithAlpha(0.8f)), "Not taken");
-    auto& hint = At(Chip(shadow), anchor::centre);
+    auto& hint = At(Chip(shadow), anchor::bottom, {0, -22});
     Icon(hint, "lock", 22);
     Label(hint, "Trophy locked", 18);
     return {quarry.TrophyKey(), quarry.TrophyKey() + " text", trophy.Object(), shadow.Object()};
 }
 
 void TrophyHall(SceneObject& page) {
-    const Vec2 window(760, 330);
+    const Vec2 window(760, 326);
     auto& hall = page.Add<VelStatictics>();
     auto& stage = Growing(Row(page, 24, Align::Centre));
     Button& previous = IconButton(stage, "left", 64);
-    ScrollView& view = Carousel(Showcase(stage, window + Vec2(0, 24)), window);
+    ScrollView& view = Carousel(Showcase(stage, window + Vec2(0, 12)), window);
     auto& gallery = view.Object().Add<ScrollSnapRectTrophey>();
     gallery.prevButton = previous.Object();
     gallery.nextButton = IconButton(stage, "right", 64).Object();

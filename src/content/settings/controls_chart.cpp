@@ -47,7 +47,7 @@ void Means(Element row, const Action& action) {
 }  // namespace
 
 void ControlsChart(Element parent, int columns) {
-    auto& grid = Named(Grid(parent, columns, {0, 30}, 6), "Controls chart");
+    auto& grid = Named(Grid(parent, columns, {0, 34}, 6), "Controls chart");
     for (const Action& action : actions) {
         auto& row = Row(grid);
         Means(row, action);
