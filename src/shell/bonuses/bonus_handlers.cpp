@@ -61,9 +61,14 @@ void SubscribableBonusHandler::OnEnabled() {
     if (!subscribableBonus || !subscribableBonus->shopData) return;
     NetworkTime::onSendDate->Add(*this, [this](DateTime time) {
         Synchronise(time);
-        Run(Watch());
+        WatchAnew();
     });
-    subscribableBonus->onChangeReleaseDate.Add(*this, [this] { Run(Watch()); });
+    subscribableBonus->onChangeReleaseDate.Add(*this, &SubscribableBonusHandler::WatchAnew);
+    WatchAnew();
+}
+
+void SubscribableBonusHandler::WatchAnew() {
+    StopRoutines();
     Run(Watch());
 }
 

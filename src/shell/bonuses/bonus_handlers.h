@@ -47,6 +47,7 @@ private:
     void OnCreated() override { Synchronise(engine::UtcNow()); }
     void OnEnabled() override;
     void OnDisabled() override;
+    void WatchAnew();
     engine::Routine Watch();
     /// Returns whether the content is unlocked.
     bool ChangeBonus();

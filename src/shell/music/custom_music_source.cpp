@@ -67,7 +67,12 @@ void CustomMusicSource::FollowVolume() {
     if (MusicPlayer::Instance)
         MaxVolume = UserSettings::MusicVolume() * MusicPlayer::Instance->Volume;
     // Music that is switched off stays silent, wherever its slider stands.
-    if (!Wait && !fader) s->volume = MaxVolume;
+    if (Wait) return;
+    if (!fader) {
+        s->volume = MaxVolume;
+    } else if (!fader->StopOnEnd) {
+        fader->To = MaxVolume;
+    }
 }
 
 void CustomMusicSource::Pause() {
