@@ -28,6 +28,7 @@ double Percentile(std::vector<double> samples, double share);
 
 /// Each measurement starts its own `Application`: these settings have a window of 1280×720, a fixed
 /// seed and an empty save folder.
+void MeasureLoading(const engine::ApplicationSettings& settings);
 void MeasureForestWalk(const engine::ApplicationSettings& settings);
 void MeasureHerds(const engine::ApplicationSettings& settings);
 

@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_effects.h"
 #include "engine/render/quality.h"
+#include "shell/settings/graphic_settings.h"
 
 namespace bench {
 namespace {
@@ -20,16 +21,11 @@ constexpr float metresPerFrame = 3;
 constexpr float turnPerFrame = 7;  ///< Degrees: the walker looks all round on the way.
 constexpr int warmUpFrames = 10;   ///< These upload meshes and compile shaders.
 
-struct Preset {
-    const char* name;
-    Quality quality;
-    float farClip;
-    bool postProcessing;
-};
+using Settings = shell::GraphicSettings;
 
-constexpr Preset presets[] = {
-    {"low", {.level = 0, .shadows = Shadows::Off}, 200, false},
-    {"high", {}, 400, true},
+constexpr std::pair<const char*, Settings::QualityState> levels[] = {
+    {"low", Settings::QualityState::VeryLow},
+    {"high", Settings::QualityState::High},
 };
 
 /// From the camp through every clearing and back, one point for each frame.
@@ -47,7 +43,8 @@ std::vector<Vec3> Route(const content::GroundScene& scene) {
     return route;
 }
 
-void Walk(const ApplicationSettings& settings, const Preset& preset) {
+void Walk(const ApplicationSettings& settings, std::string_view name,
+          const Settings::Preset& preset) {
     Application application(settings);
     Quality::Current() = preset.quality;
     std::vector<Vec3> route;
@@ -55,7 +52,7 @@ void Walk(const ApplicationSettings& settings, const Preset& preset) {
     Build([&] {
         route = Route(content::BuildGround("forest"));
         eyes = CreateObject("Eyes", route.front() + axis::up * eyeHeight);
-        eyes->Add<Camera>().farClip = preset.farClip;
+        eyes->Add<Camera>().farClip = float(preset.viewDistance * 100);
         if (preset.postProcessing) {
             eyes->Add<PostProcessing>().profile = std::make_shared<PostProfile>();
         }
@@ -71,16 +68,16 @@ void Walk(const ApplicationSettings& settings, const Preset& preset) {
         worst.triangles = std::max(worst.triangles, Graphics::LastFrameCost().triangles);
         worst.drawCalls = std::max(worst.drawCalls, Graphics::LastFrameCost().drawCalls);
     }
-    Report(fmt::format("{}_triangles", preset.name), worst.triangles);
-    Report(fmt::format("{}_draw_calls", preset.name), worst.drawCalls);
-    Report(fmt::format("{}_frame_ms", preset.name), Percentile(times, 0.5));
-    Report(fmt::format("{}_frame_p99_ms", preset.name), Percentile(times, 0.99));
+    Report(fmt::format("{}_triangles", name), worst.triangles);
+    Report(fmt::format("{}_draw_calls", name), worst.drawCalls);
+    Report(fmt::format("{}_frame_ms", name), Percentile(times, 0.5));
+    Report(fmt::format("{}_frame_p99_ms", name), Percentile(times, 0.99));
 }
 
 }  // namespace
 
 void MeasureForestWalk(const ApplicationSettings& settings) {
-    for (const Preset& preset : presets) Walk(settings, preset);
+    for (const auto& [name, level] : levels) Walk(settings, name, Settings::PresetOf(level));
 }
 
 }  // namespace bench

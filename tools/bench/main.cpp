@@ -19,6 +19,7 @@ struct Measurement {
 };
 
 constexpr Measurement measurements[] = {
+    {"loading", MeasureLoading},
     {"walk", MeasureForestWalk},
     {"sim", MeasureHerds},
 };
