@@ -1,0 +1,204 @@
+#include "content/sound/sounds.h"
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effects.h"
+#include "engine/render/quality.h"
+#include "engine/render/texture.h"
+#include "engine/scene/resources.h"
+#include "foundation/save/keystash_helper.h"
+#include "foundation/save/user_settings.h"
+#include "hunt/animals/vel_danger.h"
+#include "hunt/player/fps_controller.h"
+#include "hunt/weapons/weapon_controller.h"
+#include "shell/music/custom_music_source.h"
+#include "shell/music/music_player.h"
+#include "support/menu_test.h"
+
+namespace shell {
+namespace {
+
+using namespace engine;
+using foundation::KeystashHelper;
+using foundation::UserSettings;
+
+class SettingsTest : public support::MenuTest {
+protected:
+    static bool HasPostProcessing() {
+        return Camera::Main()->Object().Get<PostProcessing>().profile != nullptr;
+    }
+};
+
+TEST_F(SettingsTest, ChoicesSurviveARestartAndApplyWhileTheirPagesAreHidden) {
+    AwaitMenu();
+    EXPECT_EQ(Quality::Current().textureLimit, 1);
+    Follow({"Settings"});
+    Slide("Sound volume", 0.8f);
+    Follow({"Music volume/Mute", "Graphics", "Quality/right", "Quality/right"});
+    EXPECT_TRUE(HasPostProcessing());
+    Follow({"Post-processing/Switch", "Controls", "Bullet camera/Switch"});
+    Slide("Sensitivity", 1);
+
+    Restart();
+    Open("Location01");
+    Step(2);
+    EXPECT_EQ(Quality::Current().shadows, Shadows::Hard);
+    EXPECT_EQ(Camera::Main()->farClip, 300);
+    EXPECT_FALSE(HasPostProcessing()) << "The level's own choice must not replace the player's";
+    EXPECT_FALSE(hunt::WeaponController::Instance->isSlowMotion);
+    EXPECT_NEAR(FindComponent<hunt::FPSController>()->sensitivityX, 3, 0.01f);
+    EXPECT_NEAR(UserSettings::SoundVolume(), 0.8f, 0.01f);
+    EXPECT_FALSE(UserSettings::MusicEnabled());
+
+    Press(Key::Escape);
+    Follow({"Music volume/Mute", "Graphics", "Quality/right", "Controls", "Bullet camera/Switch"});
+    Slide("Sensitivity", 0);
+    EXPECT_TRUE(UserSettings::MusicEnabled() && UserSettings::MusicVolume() > 0);
+    EXPECT_TRUE(HasPostProcessing());
+    EXPECT_TRUE(hunt::WeaponController::Instance->isSlowMotion);
+    EXPECT_NEAR(FindComponent<hunt::FPSController>()->sensitivityX, 0.2f, 0.01f);
+}
+
+TEST_F(SettingsTest, AStoredLevelOutOfRangeIsClampedAndTheButtonsStopAtTheEnds) {
+    for (const auto& [stored, level, outwards] :
+         {std::tuple{-3, 0, "Quality/left"}, {9, 3, "Quality/right"}}) {
+        AwaitMenu();
+        KeystashHelper::SetInt("QualityState", stored);
+        Restart();
+        AwaitMenu();
+        Follow({"Settings", "Graphics", outwards, "back"});
+        EXPECT_EQ(Quality::Current().level, level);
+    }
+}
+
+class PictureTest : public support::MenuTest {
+protected:
+    PictureTest() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        settings.hasWindow = true;
+        settings.width = 960;
+        settings.height = 540;
+    }
+
+    /// The share of the camp, to the right of the panel, that the action changes.
+    float ChangeBy(const std::function<void()>& action) {
+        const Texture before = Graphics::Screenshot();
+        action();
+        const Texture after = Graphics::Screenshot();
+        int changed = 0, all = 0;
+        for (int y = 80; y < after.height; ++y) {
+            for (int x = 560; x < after.width; ++x, ++all) {
+                changed += std::abs(after.Pixel(x, y).g - before.Pixel(x, y).g) > 0.01f;
+            }
+        }
+        return float(changed) / float(all);
+    }
+};
+
+TEST_F(PictureTest, EveryGraphicsSettingChangesThePicture) {
+    AwaitMenu();
+    Follow({"Settings", "Graphics"});
+    Time::SetScale(0);
+    Step(2);
+    ASSERT_EQ(ChangeBy([&] { Step(3); }), 0);
+    EXPECT_GT(ChangeBy([&] { Click("Post-processing/Switch"); }), 0.2f);
+    Click("Post-processing/Switch");
+    EXPECT_GT(ChangeBy([&] { Slide("View distance", 0); }), 0.02f);
+    Slide("View distance", 0.2f);
+    for (const char* level : {"Low", "Medium", "High"}) {
+        EXPECT_GT(ChangeBy([&] { Click("Quality/right"); }), 0.01f) << level;
+    }
+}
+
+class SoundTest : public support::MenuTest {
+protected:
+    /// The root mean square of the next second's mix, after what was ringing has died away.
+    float Loudness() {
+        float energy = 0;
+        for (int frame = -120; frame < 60; ++frame) {
+            Step();
+            for (const Vec2& sample : Audio::Record(Audio::recordingRate / 60)) {
+                if (frame >= 0) energy += glm::dot(sample, sample);
+            }
+        }
+        return std::sqrt(energy / Audio::recordingRate);
+    }
+
+    static CustomMusicSource& Track() {
+        const auto tracks = FindComponents<CustomMusicSource>();
+        EXPECT_EQ(tracks.size(), 1);
+        return *tracks.at(0);
+    }
+
+    static bool PlaysFrom(std::string_view folder) {
+        return Resources::Find<AudioClip>(fmt::format("{}/{}", folder, Track().Clip->name)) &&
+               Track().Object().Get<AudioSource>().IsPlaying();
+    }
+};
+
+TEST_F(SoundTest, EachVolumeChangesWhatIsHeard) {
+    Audio::OpenRecorder();
+    AwaitMenu();
+    Follow({"Settings", "Sound volume/Mute", "Music volume/Mute"});
+    for (const std::string row : {"Sound volume", "Music volume"}) {
+        SCOPED_TRACE(row);
+        EXPECT_LT(Loudness(), 1e-4f);
+        Click(row + "/Mute");
+        const float half = Loudness();
+        EXPECT_GT(half, 1e-3f);
+        Slide(row, 1);
+        EXPECT_GT(Loudness(), 3 * half);
+        Slide(row, -0.1f);
+    }
+    EXPECT_FALSE(UserSettings::SoundEnabled() || UserSettings::MusicEnabled());
+}
+
+TEST_F(SoundTest, MusicFollowsTheSceneAndGoesOnAfterATrack) {
+    AwaitMenu();
+    EXPECT_TRUE(PlaysFrom("Music/Menu"));
+    const Ref<CustomMusicSource> first = Track();
+    first->Object().Get<AudioSource>().SetPlayPosition(first->Clip->Length() - 3);
+    Pass(4);
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(PlaysFrom("Music/Menu"));
+
+    Click("Play");
+    AwaitHunt("Location01");
+    ASSERT_TRUE(StepUntil([] { return PlaysFrom("Music/Game"); }));
+    UserSettings::SetMusicVolume(0.9f);  // While the track is still fading in.
+    Pass(2);
+    EXPECT_FLOAT_EQ(Track().Object().Get<AudioSource>().volume, 0.9f);
+
+    Press(Key::Escape);
+    Click("Main menu");
+    AwaitMenu();
+    Pass(2);
+    EXPECT_TRUE(PlaysFrom("Music/Menu"));
+}
+
+TEST_F(SoundTest, TheMixerFollowsDangerAndPauseAndRecoversInTheMenu) {
+    Open("Location01");
+    const auto parameter = [](const char* name) { return content::Mixer()->Parameter(name); };
+    const AudioSource& wind = FindObject("Wind")->Get<AudioSource>();
+    const AudioSource& fire = FindObject("Crackle")->Get<AudioSource>();
+    EXPECT_EQ(parameter("SoundValue"), -20);
+    EXPECT_EQ(parameter("ActionValue"), -79.9f);
+    hunt::Vel_Danger::instance->SetEnabled(false);
+    hunt::Vel_Danger::instance->Danger = true;
+    Step();
+    EXPECT_EQ(parameter("ActionValue"), -0.1f);
+
+    for (const bool isPaused : {true, false, true}) {
+        Press(Key::Escape);
+        Step(12);
+        EXPECT_EQ(parameter("PitchSound"), isPaused ? 0 : 1);
+        EXPECT_EQ(wind.volume, isPaused ? 0 : 0.5f);
+        EXPECT_EQ(fire.volume == 0, isPaused);
+    }
+    Scenes::Load("MainMenu");
+    Step(2);
+    EXPECT_EQ(parameter("PitchSound"), 1);
+}
+
+}  // namespace
+}  // namespace shell
