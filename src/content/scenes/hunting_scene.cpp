@@ -9,6 +9,7 @@
 #include "content/hunt/hunt_shell.h"
 #include "content/hunter/hunter.h"
 #include "content/hunter/weapons.h"
+#include "content/items/catalogue.h"
 #include "content/modes/modes.h"
 #include "content/sound/sounds.h"
 #include "content/sound/soundscape.h"
@@ -63,14 +64,20 @@ void BuildHunt(const DataNode& hunt) {
     }
 }
 
+SceneDefinition::Steps Preparation(const DataNode& hunt) {
+    SceneDefinition::Steps steps = Ground::Preparation(hunt.Get<std::string>("ground"));
+    // The items are photographed while other threads work on the navigation mesh.
+    steps.insert(steps.begin() + 1, AllItems);
+    return steps;
+}
+
 }  // namespace
 
 SceneDefinition HuntingScene(const std::string& name) {
     const auto record = [name] { return DataNode::Load("data/hunts")[name]; };
-    return {
-        .name = name,
-        .build = [record] { BuildHunt(record()); },
-        .prepare = [record] { return Ground::Preparation(record().Get<std::string>("ground")); }};
+    return {.name = name,
+            .build = [record] { BuildHunt(record()); },
+            .prepare = [record] { return Preparation(record()); }};
 }
 
 }  // namespace content
