@@ -105,8 +105,9 @@ TEST_F(PictureTest, EveryGraphicsSettingChangesThePicture) {
     Click("Post-processing/Switch");
     EXPECT_GT(ChangeBy([&] { Slide("View distance", 0); }), 0.02f);
     Slide("View distance", 0.2f);
-    for (const char* level : {"Low", "Medium", "High"}) {
-        EXPECT_GT(ChangeBy([&] { Click("Quality/right"); }), 0.01f) << level;
+    // The first step only refines the distance; the others bring shadows.
+    for (const float least : {0.002f, 0.2f, 0.01f}) {
+        EXPECT_GT(ChangeBy([&] { Click("Quality/right"); }), least);
     }
 }
 
