@@ -46,7 +46,8 @@ VelStatictics::Animals Exhibit(Element gallery, const Quarry& quarry, Vec2 size)
 void TrophyHall(SceneObject& page) {
     const Vec2 window(760, 326);
     auto& hall = page.Add<VelStatictics>();
-    auto& stage = Growing(Row(page, 24, Align::Centre));
+    page.Get<StackLayout>().justify = Align::Centre;
+    auto& stage = Row(page, 24, Align::Centre);
     Button& previous = IconButton(stage, "left", 64);
     ScrollView& view = Carousel(Showcase(stage, window + Vec2(0, 12)), window);
     auto& gallery = view.Object().Add<ScrollSnapRectTrophey>();

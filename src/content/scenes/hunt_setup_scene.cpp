@@ -47,8 +47,8 @@ Button& Onwards(const Step& step, const Caption& caption, std::string_view icon)
     return Sized(TextButton(step.foot, caption, Emphasis::Accent, icon), {280, 56});
 }
 
-Toggle& GroundCard(Element grid, const HuntCard& hunt, int index) {
-    Toggle& card = ChoiceCard(grid, hunt.scene);
+Toggle& GroundCard(Element row, const HuntCard& hunt, int index) {
+    Toggle& card = ChoiceCard(row, hunt.scene);
     Padded(card.Object(), {8, 8}).Get<Layout>().spacing = 4;
     SceneObject& frame = *Postcard(card, hunt.Picture()).Object().Parent();
     auto& words = Padded(Column(card, 0), {6, 2});
@@ -75,9 +75,14 @@ struct Summary {
 
 SelectMapController& GroundStep(SceneObject& body, const Summary& summary) {
     auto& maps = body.Add<SelectMapController>();
-    auto& grid = Grid(body, 3, {0, 236});
+    auto& group = body.Add<ToggleGroup>();
+    // Rows rather than a grid, so that the pictures grow on a tall screen.
+    SceneObject* row = nullptr;
     for (const HuntCard& hunt : ReadHuntCards()) {
-        Toggle& card = GroundCard(grid, hunt, int(maps.mapNames.size()));
+        const int index = int(maps.mapNames.size());
+        if (index % 3 == 0) row = &Growing(Row(body));
+        Toggle& card = Growing(GroundCard(*row, hunt, index));
+        card.group = group;
         card.changed.Add(
             [hunt, picture = Ref(summary.ground), name = Ref(summary.groundName)](bool isOn) {
                 if (!isOn) return;
