@@ -74,16 +74,17 @@ void AddAchievements() {
     for (const DataNode& data : Entries()) controller.achivements.push_back(ReadGoal(data));
 
     // It rests 100 units higher, so the message and its distance from the top must be less.
-    const Vec2 size{400, 76};
-    auto& place = At(Box(canvas, "Place", size), anchor::top, {0, 16});
-    auto& message = Named(Sized(Padded(Row(place, 16), {20, 0}), size), "AchievementMessage");
+    const Vec2 size{310, 80};
+    // Left of the middle, between the mission's rows and the row of buttons.
+    auto& place = At(Box(canvas, "Place", size), anchor::top, {-54, 16});
+    auto& message = Named(Sized(Padded(Row(place), {14, 0}), size), "AchievementMessage");
     Surface(message, palette::panel, measure::panelCorner);
     Widget::Of(message).SetOffset({0, 100});
     controller.massageObject = message;
     controller.icon = Tinted(Icon(message, "trophy", 42), palette::amber);
     auto& words = Growing(Column(message, 2, Align::Centre));
     controller.title = Tinted(Heading(words, {}, 22), palette::amber);
-    controller.disctiption = Label(words, {}, 16);
+    controller.disctiption = Tinted(Paragraph(words, {}, 15), palette::cream);
 }
 
 void FillWithAchievements(Element container) {

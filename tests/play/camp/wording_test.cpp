@@ -5,6 +5,7 @@
 #include "content/theme/theme.h"
 #include "foundation/localisation/localizator.h"
 #include "hunt/inventory/inventory_interface.h"
+#include "hunt/progress/achivements_controll.h"
 
 namespace {
 
@@ -65,6 +66,14 @@ TEST_P(CampWordingTest, FitsOnEveryCardPageAndPanel) {
     InventoryInterface::Instance->OpenCarSafe(true);
     InventoryInterface::Instance->OpenUsePanel(content::ItemOf("food02"));
     ExpectToFit("InventoryScreen");
+
+    AchivementsControll& achievements = *AchivementsControll::instance;
+    achievements.ShowMessage(0);
+    Pass(1);
+    for (int i = 0; i < int(achievements.achivements.size()); ++i) {
+        achievements.ShowMessage(i);
+        ExpectToFit("AchievementMessage");
+    }
 
     Build([] {
         using namespace content;

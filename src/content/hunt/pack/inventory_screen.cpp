@@ -69,6 +69,13 @@ PositionTween& Sliding(SceneObject& panel, float fromX, float toX) {
     return slide;
 }
 
+/// Nothing shows through it, since the tent's page may lie behind.
+SceneObject& SolidPanel(SceneObject& screen, std::string name, float width) {
+    auto& panel = Named(Sized(Panel(screen), {width, 0}), std::move(name));
+    Tinted(panel.Get<Image>(), palette::panel.WithAlpha(1));
+    return panel;
+}
+
 SceneObject& TitleRow(SceneObject& panel, std::string_view icon, const Caption& title) {
     auto& row = Sized(Row(panel), {0, measure::touchTarget});
     Tinted(Icon(row, icon, 32), palette::amber);
@@ -79,7 +86,7 @@ SceneObject& TitleRow(SceneObject& panel, std::string_view icon, const Caption& 
 void BuildPack(SceneObject& screen, HuntScene& scene) {
     InventoryInterface& face = scene.inventoryFace;
     Inventory& inventory = scene.inventory;
-    auto& panel = Named(Sized(Panel(screen), {packWidth, 0}), "Pack");
+    auto& panel = SolidPanel(screen, "Pack", packWidth);
     face.inventoryTweenMobile = Sliding(panel, 0, -(safeWidth + measure::gap) / 2);
     WithKeyCap(IconButton(TitleRow(panel, "bag", "inventory"), "close", 48), Key::Escape)
         .clicked.Add(scene.menu, &NGameMenu::OnPlayBackButton_Click);
@@ -104,7 +111,7 @@ void BuildPack(SceneObject& screen, HuntScene& scene) {
 }
 
 void BuildSafe(SceneObject& screen, HuntScene& scene) {
-    auto& panel = Named(Sized(Panel(screen), {safeWidth, 0}), "Safe");
+    auto& panel = SolidPanel(screen, "Safe", safeWidth);
     scene.inventoryFace.carSafeTweenMobile =
         Sliding(panel, offStage, (packWidth + measure::gap) / 2);
     TitleRow(panel, "safe", "car_safe");

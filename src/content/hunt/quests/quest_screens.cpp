@@ -30,12 +30,31 @@ void FurnishMissionRow(SceneObject& object) {
     line.size.y = 2;
 }
 
-/// The card sets the font's size, to 8 or 10, so the label is enlarged as a whole.
+/// The card sets the label's font size, to 8 or 10, so it is enlarged as a whole. A layout knows
+/// nothing of that: this fits the plate to the label, and hides it while that is empty.
+class CountdownPlate : public Component {
+public:
+    static constexpr float enlargement = 2.25f;
+    static constexpr float indent = 42;  ///< Room for the clock.
+
+    Ref<Text> label;
+
+private:
+    void OnFrame() override {
+        Object().Get<FadeGroup>().alpha = label->text.empty() ? 0 : 1;
+        const float width = Widget::Of(label->Object()).Size().x * enlargement;
+        Widget::Of(Object()).size.x = indent + width + measure::gap;
+    }
+};
+
 Text& Countdown(SceneObject& parent) {
-    constexpr float enlargement = 2.2f;
-    Text& countdown = Shadowed(Label(Box(parent, "Countdown", {320, 26}), {}, 8));
-    At(countdown, anchor::left, {4, 0}).Object().transform.SetLocalScale(Vec3(enlargement));
-    return countdown;
+    auto& plate = Box(parent, "Countdown", {0, 35}).Add<CountdownPlate>();
+    Surface(plate, palette::glass, measure::corner);
+    plate.Object().Add<FadeGroup>().alpha = 0;
+    At(Icon(plate, "clock", 20), anchor::left, {measure::gap, 0});
+    plate.label = At(Label(plate, {}, 8), anchor::left, {CountdownPlate::indent, 0});
+    plate.label->Object().transform.SetLocalScale(Vec3(CountdownPlate::enlargement));
+    return *plate.label;
 }
 
 void BuildMissionView(HuntScene& scene) {
