@@ -159,10 +159,7 @@ protected:
         const int gold = Gold();
         Click("quest_hand_in");
         ASSERT_EQ(Gold(), gold + quest.parametersLevel.money);
-        if (!IsShown("Rate us title")) return;
-        Click("Rate us title/Not now");
-        Click("Resume");
-        EnterTheTent();
+        if (IsShown("Rate us title")) Click("Rate us title/Not now");
     }
 
     static Wish Asking(std::string description) {
