@@ -44,6 +44,10 @@ content::GameSettings GameSettings(const Options& options) {
         .consoleCode = SPOOR_CONSOLE_CODE,
         .clockUrl = Setting("SPOOR_CLOCK_URL", SPOOR_CLOCK_URL),
         .ratingUrl = Setting("SPOOR_RATING_URL", SPOOR_RATING_URL),
+        .privacyUrl = Setting("SPOOR_PRIVACY_URL", SPOOR_PRIVACY_URL),
+        .termsUrl = Setting("SPOOR_TERMS_URL", SPOOR_TERMS_URL),
+        .checkHost = Setting("SPOOR_CHECK_HOST", SPOOR_CHECK_HOST),
+        .plugins = options.plugins,
         .firstScene = options.scene,
     };
 }

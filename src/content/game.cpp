@@ -8,8 +8,11 @@
 #include "content/scenes/menu_scenes.h"
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
+#include "engine/java/jni_host.h"
 #include "engine/scene/scenes.h"
 #include "foundation/startup/orra_resources_manager.h"
+#include "services/bridge/desktop_plugins.h"
+#include "services/network/internet_checker.h"
 
 namespace content {
 namespace {
@@ -31,6 +34,13 @@ void RegisterScenes() {
     }
 }
 
+void ConnectServices(const GameSettings& settings) {
+    JavaHost::Install(settings.plugins.empty()
+                          ? services::DesktopPlugins({settings.privacyUrl, settings.termsUrl})
+                          : StartJniHost(settings.plugins));
+    *services::InternetChecker::host = settings.checkHost;
+}
+
 }  // namespace
 
 GameSettings& GameSettings::Current() {
@@ -39,6 +49,7 @@ GameSettings& GameSettings::Current() {
 
 void StartGame(const GameSettings& settings) {
     GameSettings::Current() = settings;
+    ConnectServices(settings);
     RegisterAnimals();
     RegisterScenes();
     Scenes::Load(0);

@@ -1,5 +1,7 @@
 #include "engine/platform/unicode.h"
 
+#include <algorithm>
+
 #include <utf8proc.h>
 
 namespace engine {
@@ -51,6 +53,10 @@ bool IsWordCharacter(char32_t character) {
 bool IsWhiteSpace(char32_t character) {
     return (character >= U'\t' && character <= U'\r') || character == 0x85 ||
            utf8proc_category_string(utf8proc_int32_t(character))[0] == 'Z';
+}
+
+bool IsBlank(std::string_view text) {
+    return std::ranges::all_of(DecodeUtf8(text), IsWhiteSpace);
 }
 
 }  // namespace engine

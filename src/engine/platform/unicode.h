@@ -16,5 +16,7 @@ std::string ToLower(std::string_view text);
 /// Letters, their accents, decimal digits, and connectors such as the underscore.
 bool IsWordCharacter(char32_t character);
 bool IsWhiteSpace(char32_t character);
+/// Empty, or nothing but white space.
+bool IsBlank(std::string_view text);
 
 }  // namespace engine

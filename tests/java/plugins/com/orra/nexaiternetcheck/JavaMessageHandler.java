@@ -1,0 +1,5 @@
+package com.orra.nexaiternetcheck;
+
+public interface JavaMessageHandler {
+    void onMessage(String name, String data);
+}
