@@ -1,0 +1,221 @@
+#include "engine/audio/audio.h"
+#include "engine/java/desktop_host.h"
+#include "foundation/foundation_test.h"
+#include "services/ads/ads_windows.h"
+#include "services/ads/manager.h"
+#include "services/analytics/event_manager.h"
+#include "services/analytics/senders.h"
+#include "services/popups/block_manager.h"
+#include "services/popups/interstitial_window_controller.h"
+#include "services/popups/lum_info_manager.h"
+#include "services/popups/menu_reactions.h"
+#include "services/remote/ingoing_text.h"
+#include "services/remote/lum_behaviours.h"
+#include "support/loopback_server.h"
+
+namespace services {
+namespace {
+
+using namespace engine;
+using Hub = InterstitialEventManager;
+using KioManager::Manager;
+
+class PopupsTest : public foundation::FoundationTest {
+protected:
+    PopupsTest() { EditConfig("app_config.json", "https://config.spoor.invalid", server.Url()); }
+
+    void OnRunStarted() override {
+        auto host = std::make_unique<DesktopHost>();
+        host->Define(KioManager::module.pluginClass,
+                     [this](auto&&...) { return JavaResult(isAdReady); });
+        host->Define(AnalyticsManager::module.pluginClass,
+                     [this](auto, const JavaArguments& arguments) {
+                         sent += std::get<std::string>(arguments[0]);
+                         if (arguments.size() > 1) {
+                             for (const auto& [key, value] : std::get<TextMap>(arguments[1]))
+                                 sent += ' ' + key + '=' + value;
+                         }
+                         sent += ';';
+                         return JavaResult();
+                     });
+        JavaHost::Install(std::move(host));
+        controller = Spawn<InterstitialWindowController>().Object();
+    }
+
+    void Serve(const std::string& config) {
+        server.Serve("/api/v1/get-config", {R"({"offers": {"config": )" + config + "}}"});
+    }
+
+    static EntryAsset Entry(const std::string& id) {
+        auto window = std::make_shared<InterstitialWindow>();
+        window->id = id;
+        window->intestitialWindowBlueform = {id, [](SceneObject&) {}};
+        return std::make_shared<InterstitialData>(InterstitialData{id, window});
+    }
+
+    template <class Window>
+    static EntryAsset AdEntry() {
+        const EntryAsset entry = Entry("Ad");
+        entry->interstitialWindow->intestitialWindowBlueform.build =
+            [weak = std::weak_ptr(entry)](SceneObject& object) {
+                object.Add<Window>().interstitialData = weak.lock();
+            };
+        return entry;
+    }
+
+    std::string OpenWindow() const {
+        for (const SceneObject* window : controller->Children()) {
+            if (window->IsActive()) return window->name;
+        }
+        return "-";
+    }
+
+    /// What so many requests open, each window being closed again.
+    std::string Requests(int count) const {
+        std::string opened;
+        for (int i = 0; i < count; ++i) {
+            Hub::ShowInterstitial();
+            opened += OpenWindow();
+            if (const auto entry = InterstitialManager::CurrentInterstitialData())
+                entry->interstitialWindow->ActivateInterstitialWindow(false);
+        }
+        return opened;
+    }
+
+    void StartScheduler() {
+        Spawn<LumInfoManager>([](LumInfoManager& source) {
+            source.interstitialData = {Entry("S"), Entry("A"), Entry("B"), Entry("7")};
+            source.Object().Add<InterstitialManager>();
+        });
+        Step();
+    }
+
+    support::LoopbackServer server;
+    Ref<SceneObject> controller;
+    bool isAdReady = false;
+    std::string sent;
+};
+
+TEST_F(PopupsTest, AServedScheduleChangesTheWindowsFromRunToRun) {
+    Serve(R"({"Cycles": [["A", "unknown", "B"], [7]], "StartInterstitial": ["S"],
+              "InterstitialOnSessions": [{"Cycles": 1, "StartInterstitial": 0}, {"Cycles": 5},
+                                         {"Cycles": 0, "StartInterstitial": 0}]})");
+    for (const char* expected : {"S777", "SABA", "S777", "SBBB"}) {
+        if (InterstitialManager::Session() == 3) Entry("A")->interstitialWindow->SetStatus(true);
+        StartScheduler();
+        EXPECT_EQ(Requests(4), expected);
+        EXPECT_LE(controller->ChildCount(), 3);
+        Restart();
+    }
+}
+
+TEST_F(PopupsTest, WithNoStartWindowTheCycleWaitsAMinute) {
+    Serve(
+        R"({"Cycles": [["A"]], "StartInterstitial": 3, "InterstitialOnSessions": [{"Cycles": 0}]})");
+    StartScheduler();
+    EXPECT_EQ(Requests(2), "--");
+    application->Step(61);
+    EXPECT_EQ(Requests(1), "A");
+}
+
+TEST_F(PopupsTest, AWindowThatClosesAsItOpensLeavesTheMenuAsItWas) {
+    const EntryAsset ad = AdEntry<OrrasystemAdsWindow>();
+    SceneObject& hunter = CreateObject("Hunter");
+    auto& mesh = hunter.Add<MeshRenderer>();
+    mesh.skin = std::make_shared<Skin>();
+    Spawn<InteractiveOfferControllerWithPlayer>([&](auto& reaction) {
+        reaction.targetInterstitialWindow = ad->interstitialWindow;
+        reaction.defaultObjects = {hunter};
+        reaction.player = hunter;
+    });
+    for (int i = 0; i < 2; ++i) {
+        InterstitialManager::ShowInterstitial(ad);
+        EXPECT_EQ(OpenWindow(), "-");
+        EXPECT_TRUE(mesh.IsActiveAndEnabled());
+    }
+    EXPECT_TRUE(InterstitialTimerManager::TimeIsOver());
+    InterstitialManager::ShowInterstitial(Entry("A"));
+    EXPECT_EQ(OpenWindow(), "A");
+    EXPECT_FALSE(mesh.IsEnabled());
+}
+
+TEST_F(PopupsTest, AnAdThatFailsClosesItsWindowAndResumesTheSound) {
+    isAdReady = true;
+    InterstitialManager::ShowInterstitial(AdEntry<ExampleAdsWindow>());
+    Manager::onManagerHandler("fullscreenContentWillAppear", "");
+    EXPECT_TRUE(Audio::IsPaused());
+    Manager::onManagerHandler("contentViewIsFailedToShow", "");
+    EXPECT_FALSE(Audio::IsPaused());
+    EXPECT_EQ(OpenWindow(), "-");
+    EXPECT_FALSE(InterstitialTimerManager::TimeIsOver());
+}
+
+TEST_F(PopupsTest, ABlockRunsFromTheLastRequestAndEndsWithItsDriver) {
+    auto& driver = Spawn<BlockManager>();
+    SceneObject& overlay = CreateObject("Overlay");
+    Spawn<BlockView>().view = overlay;
+    for (int i = 0; i < 2; ++i) {
+        BlockManager::CallBlock();
+        Pass(3);
+        EXPECT_TRUE(overlay.IsActive());
+    }
+    Pass(2.1);
+    EXPECT_FALSE(overlay.IsActive());
+    BlockManager::CallBlock();
+    driver.SetEnabled(false);
+    EXPECT_FALSE(overlay.IsActive());
+}
+
+TEST_F(PopupsTest, TheSessionAndItsEventsReachThePlugin) {
+    Spawn<AnalyticsManager::EventManager>();
+    Spawn<AnaliticsBridge>();
+    Spawn<CustomEnableAnalyticsSender>([](auto& sender) {
+        sender.eventName = "late";
+        sender.paramKeys = {"place", "absent"};
+    });
+    ExpectError("(Key:a,Data:2)");
+    Spawn<WindowEventMark>([](auto& mark) {
+        mark.eventName = "mark";
+        mark.eventData = {{"a", "1"}, {"a", "2"}};
+    });
+    Pass(0.2);
+    Stop();
+    EXPECT_EQ(sent, "InitBalance;StartSession;mark a=1;late place=start_offer;EndSession;");
+}
+
+TEST_F(PopupsTest, RemoteValuesSwitchDelayAndCaption) {
+    Serve(R"({"Menu": {"Look": "CROSS", "Wait": 3, "Title": {"EN": "Sale", "FR": "Soldes"}}})");
+    Device::Current().language = SystemLanguage::French;
+    SceneObject& cross = CreateObject("Cross");
+    SceneObject& words = CreateObject("Words");
+    Spawn<LumEnableObject>([&](auto& choice) {
+        choice.lumDataKey = "Menu/Look";
+        choice.objectKeys = {{cross, "Cross"}, {words, "text"}};
+    });
+    Spawn<LumTimer>([&](auto& timer) {
+        timer.lumDataKey = "Menu/Wait";
+        timer.obj = {words};
+    });
+    const auto& title = Spawn<LumTextChanger>([](LumTextChanger& changer) {
+        changer.lumDataKey = "Menu/Title";
+        changer.Object().Add<Text>();
+    });
+    EXPECT_EQ(title.Object().Get<Text>().text, "Soldes");
+    Pass(2.9);
+    EXPECT_TRUE(cross.IsActive() && !words.IsActive());
+    Pass(0.2);
+    EXPECT_TRUE(words.IsActive());
+}
+
+TEST(IngoingText, SourcesNest) {
+    auto red = std::make_shared<IngoingColor>();
+    red->color = {1, 0, 0};
+    red->abstractIngoingText = std::make_shared<IngoingText>("Sale");
+    IngoingFormatedText line;
+    line.formatedText = std::make_shared<IngoingText>("{1} / {0}");
+    line.inputTexts = {red, red->abstractIngoingText};
+    EXPECT_EQ(line.Text(), "Sale / <color=#FF0000>Sale</color>");
+}
+
+}  // namespace
+}  // namespace services
