@@ -3,6 +3,7 @@
 #include "content/menu/records_pages.h"
 #include "content/menu/skin_cards.h"
 #include "content/menu/top_bar.h"
+#include "content/popups/menu_services.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/settings/controls_chart.h"
 #include "content/settings/settings_pages.h"
@@ -149,6 +150,7 @@ void SettingsPage(Menu& menu) {
     body.Root().GetChild("Scrim").Get<Image>().color.a = 0.25f;
     auto& panel = Sized(Panel(Packed(body, Align::Start)), {680, 310});
     SettingsPages(panel, menu);
+    LegalLinks(body);
 }
 
 void OfferedSkin(Element row, const Wardrobe& wardrobe) {
@@ -174,6 +176,7 @@ void SpecialOffer(SceneObject& panel) {
 void BuildScene() {
     CreateObject("Menu marker").Add<NMenu>();
     BuildCampAtDusk();
+    BuildMenuServices();
     auto& menu = CreateObject("Menu").Add<Menu>();
     MainPage(menu);
     SettingsPage(menu);
