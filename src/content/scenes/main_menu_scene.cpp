@@ -3,6 +3,7 @@
 #include "content/menu/records_pages.h"
 #include "content/menu/skin_cards.h"
 #include "content/menu/top_bar.h"
+#include "content/popups/menu_popups.h"
 #include "content/popups/menu_services.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/settings/controls_chart.h"
@@ -179,6 +180,7 @@ void BuildScene() {
     BuildMenuServices();
     auto& menu = CreateObject("Menu").Add<Menu>();
     MainPage(menu);
+    BuildMenuPopups();
     SettingsPage(menu);
     RecordsPages(Growing(Panel(SubPage(menu, menu.statistic, "Records"))), menu);
     FillGoldPage(Growing(Panel(SubPage(menu, menu.shop, "Gold shop"))));
