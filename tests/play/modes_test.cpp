@@ -1,0 +1,139 @@
+#include "content/items/catalogue.h"
+#include "engine/render/environment.h"
+#include "foundation/save/keystash_helper.h"
+#include "hunt/animals/hit_zones.h"
+#include "hunt/animals/species.h"
+#include "hunt/inventory/inventory.h"
+#include "hunt/modes/spawn_waves_controller.h"
+#include "hunt/modes/timer_controller.h"
+#include "hunt/player/nw.h"
+#include "hunt/player/vel_damage.h"
+#include "hunt/progress/vel_game_setting.h"
+#include "hunt/quests/vel_game_logics.h"
+#include "hunt/state/n_game_menu.h"
+#include "hunt/world/real_time_day_controller.h"
+#include "support/hunt_test.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+using foundation::KeystashHelper;
+
+class ModesTest : public support::HuntTest {
+protected:
+    void OnRunStarted() override {
+        HuntTest::OnRunStarted();
+        Step();
+        KeystashHelper::SetBool("IsSlowMotion", false);
+    }
+
+    static SpawnWavesController& Waves() { return *FindComponent<SpawnWavesController>(); }
+
+    /// A frame of fighting: he follows the nearest enemy, and fires when it is in the sights.
+    void Fight() {
+        // How well he ducks is not what is being tested.
+        VelDamage::Instance->health = 100;
+        const VelAnimalsLogic* nearest = nullptr;
+        const auto away = [](const VelAnimalsLogic* animal) {
+            return glm::distance(animal->Object().transform.Position(), HunterAt());
+        };
+        for (const auto* enemy : Waves().Object().FindAllInChildren<VelAnimalsLogic>()) {
+            if (enemy->IsAlive() && (!nearest || away(enemy) < away(nearest))) nearest = enemy;
+        }
+        if (!nearest) return Step();
+        const SceneObject& zone = nearest->Object().FindInChildren<BodyHiter>()->Object();
+        const auto& shape = zone.Get<CapsuleCollider>();
+        TurnTowards(zone.transform.TransformPoint((shape.from + shape.to) / 2.0f));
+        const auto hit = Physics::Raycast(Camera::Main()->ViewportRay({0.5f, 0.5f}));
+        if (hit && hit->collider->Object().Find<AS_BulletHiter>()) Press(Key::MouseLeft);
+    }
+
+    bool FightsToTheWin() {
+        for (int frame = 0; frame < 60 * 400 && NGameMenu::IsNormal(); ++frame) Fight();
+        if (Logged("Damage - ") > 0) ExpectError("Damage - ");
+        return NGameMenu::State() == MenuState::Win;
+    }
+};
+
+TEST_F(ModesTest, FiveWavesAreFoughtToTheWin) {
+    Open("Survival01");
+    EXPECT_TRUE(ShowsText("1/5"));
+    ASSERT_TRUE(FightsToTheWin());
+    EXPECT_EQ(Waves().CurrentWave(), 5);
+    EXPECT_EQ(KeystashHelper::GetInt("AllDeath"), 12);
+    EXPECT_TRUE(IsShown("Victory"));
+}
+
+TEST_F(ModesTest, TheLastWaveLoopsAndLeavingTheSceneStartsNoOther) {
+    Open("Survival02");
+    int announcements = 0;
+    Waves().onWaveChanged.Add([&] { ++announcements; });
+    Waves().onWaveEnded.Add([] { ADD_FAILURE() << "The waves ended"; });
+    for (int wave = 0; wave < 6; ++wave) {
+        for (auto* enemy : Waves().Object().FindAllInChildren<VelAnimalsLogic>())
+            Destroy(enemy->Object());
+        Step(2);
+    }
+    EXPECT_TRUE(ShowsText("4/4"));
+    EXPECT_EQ(Waves().ActiveEnemies(), 4);
+    Stop();
+    EXPECT_EQ(announcements, 6);
+}
+
+TEST_F(ModesTest, TheYetiIsShotAndItsTimeIsKeptAtOnce) {
+    Open("YetiTrial");
+    EXPECT_TRUE(ShowsText("00:05:00"));
+    // Spares him the search.
+    auto& yeti = *Waves().Object().FindInChildren<VelAnimalsLogic>();
+    yeti.Object().transform.SetPosition(HunterAt() + Hunter().transform.Forward() * 25.0f);
+    ASSERT_TRUE(FightsToTheWin());
+    const int best = KeystashHelper::GetInt("HighScoreTimevalley");
+    EXPECT_THAT(best, testing::AllOf(testing::Gt(3), testing::Lt(60)));
+    Step(2);
+    EXPECT_TRUE(ShowsText(fmt::format("00:{:02}", best)));
+
+    Restart();
+    Open("YetiTrial");
+    Pass(best + 1);
+    EnemyWaveController::onEnemyDeath->Raise();
+    EXPECT_EQ(KeystashHelper::GetInt("HighScoreTimevalley"), best);
+}
+
+TEST_F(ModesTest, TheEndOfTheCountdownLosesTheTrial) {
+    Open("YetiTrial");
+    for (auto* animal : VelAnimalsLogic::Living()) animal->SetEnabled(false);
+    const double start = Time::Now();
+    while (NGameMenu::IsNormal() && Time::Now() < start + 400)
+        application->Step(Time::longestFrame);
+    EXPECT_EQ(NGameMenu::State(), MenuState::Loss);
+    EXPECT_NEAR(Time::Now() - start, 301, 1);
+}
+
+TEST_F(ModesTest, NightOffersTheGogglesWhichAreBoughtUsedAndRunFlat) {
+    Open("Location01");
+    VelGameSetting::SetMoney(5000);
+    const VelGameLogics& logics = *VelGameLogics::instance;
+    const float daylight = Environment::Current().ambientIntensity;
+    EXPECT_FALSE(logics.nightVisionBuyButton->IsActive());
+    FindComponent<RealTimeDayController>()->time = 0.4999f;
+    ASSERT_TRUE(StepUntil([&] { return logics.nightVisionBuyButton->IsActive(); }));
+    EXPECT_LT(Environment::Current().ambientIntensity, daylight * 0.6f);
+
+    Press(Key::N);
+    Step(5);
+    Click("Buy");
+    Press(Key::Escape);
+    Step(2);
+    Press(Key::N);
+    ASSERT_TRUE(NW::Instance->isActive);
+    Pass(13);
+    EXPECT_TRUE(NW::Instance->isActive);
+    Pass(0.5);
+    EXPECT_FALSE(NW::Instance->isActive);
+    Pass(10);
+    EXPECT_EQ(logics.BatteryCapacity(), 1);
+}
+
+}  // namespace
+}  // namespace hunt

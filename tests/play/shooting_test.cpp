@@ -1,0 +1,279 @@
+#include "content/animals/species.h"
+#include "content/hunter/weapons.h"
+#include "content/items/catalogue.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/platform/lifetime.h"
+#include "engine/platform/screen.h"
+#include "foundation/save/keystash_helper.h"
+#include "hunt/animals/hit_zones.h"
+#include "hunt/animals/species.h"
+#include "hunt/animals/vel_danger.h"
+#include "hunt/inventory/cell.h"
+#include "hunt/inventory/inventory.h"
+#include "hunt/player/character_motor.h"
+#include "hunt/player/vel_damage.h"
+#include "hunt/progress/first_start.h"
+#include "hunt/state/n_game_menu.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
+#include "hunt/weapons/bullet_controller.h"
+#include "support/hunt_test.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+using foundation::KeystashHelper;
+using GunState = Weapon::GunState;
+
+class ShootingTest : public support::HuntTest {
+protected:
+    void SetUp() override {
+        HuntTest::SetUp();
+        Open("Location01");
+        AwaitWeapon();
+        for (const VelAnimalsLogic* animal : VelAnimalsLogic::Living()) Destroy(animal->Object());
+        Step();
+    }
+
+    /// Releases an animal where the hunter can see all of it, about so many metres away.
+    Ref<WildAnimal> ReleaseInSight(std::string_view species, float distance) {
+        const Vec3 eyes = Camera::Main()->Object().transform.Position();
+        for (float turn = 0; turn<90; turn = turn> 0 ? -turn : 1 - turn) {
+            Vec3 place = eyes + Euler(0, turn, 0) * Hunter().transform.Forward() * distance;
+            const auto ground = Physics::Raycast({place + axis::up * 100.0f, -axis::up});
+            if (!ground || ground->collider->Object().tag != "ground") continue;
+            const Vec3 way = ground->point + axis::up * 0.4f - eyes;
+            if (Physics::Raycast({eyes, Normalized(way)}, glm::length(way))) continue;
+            const Quat broadside = LookRotation(glm::cross(way, axis::up));
+            return Instantiate(content::AnimalTemplate(species), ground->point, broadside)
+                .Get<WildAnimal>();
+        }
+        throw std::logic_error("No place is in sight at that distance");
+    }
+
+    /// One that grazes and stays put.
+    Ref<WildAnimal> StandingDeer(float distance) {
+        const Ref<WildAnimal> deer = ReleaseInSight("Deer", distance);
+        Step(2);
+        deer->SpeedWalk = deer->agent->speed = 0;
+        return deer;
+    }
+
+    static Vec3 BodyOf(const WildAnimal& animal) {
+        const SceneObject& zone = animal.body->FindInChildren<BodyHiter>()->Object();
+        const auto& shape = zone.Get<CapsuleCollider>();
+        return zone.transform.TransformPoint((shape.from + shape.to) / 2.0f);
+    }
+
+    void Scope(Vec3 point) {
+        AwaitWeapon();
+        Press(Key::MouseRight);
+        Pass(0.6);
+        AimAt(point);
+    }
+
+    static int Cartridges() {
+        return Gun().ammo.ammo + Inventory::Instance->GetCountItem(*Gun().ammo.ammoItem);
+    }
+    static HunterState HunterIs() { return *VelWeaponEventAggregator::state; }
+};
+
+TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotAndFalls) {
+    const Ref<WildAnimal> deer = StandingDeer(100);
+    deer->mobileHealth = 50;
+    const float standing = BodyOf(*deer).y;
+    Scope(BodyOf(*deer));
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 14, 0.5);
+    EXPECT_TRUE(IsShown("Scope"));
+
+    Press(Key::MouseLeft);
+    Step(2);
+    EXPECT_EQ(HunterIs(), HunterState::action);
+    EXPECT_EQ(Time::Scale(), 0.001f);
+    EXPECT_TRUE(deer->IsAlive());
+    ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(deer->IsAlive());
+
+    const RigidBody& trunk = *deer->deadbody->FindInChildren<RigidBody>();
+    ASSERT_TRUE(StepUntil([&] { return trunk.IsAtRest(); }));
+    EXPECT_LT(trunk.Object().transform.Position().y, standing - 0.3f);
+    EXPECT_EQ(KeystashHelper::GetInt("DeathDeer"), 1);
+    EXPECT_TRUE(ShowsText("4 / 95"));
+}
+
+TEST_F(ShootingTest, ANearMissMakesTheAnimalBolt) {
+    const Ref<WildAnimal> deer = StandingDeer(80);
+    const Vec3 grazing = deer->Object().transform.Position();
+    Scope(BodyOf(*deer) + axis::up * 2.0f);
+    Press(Key::MouseLeft);
+    Pass(3);
+    EXPECT_EQ(deer->mobileHealth, float(deer->info->health));
+    EXPECT_GT(glm::distance(deer->Object().transform.Position(), grazing), 8);
+}
+
+TEST_F(ShootingTest, TheBulletCameraEndsCleanlyWhateverHappensMeanwhile) {
+    struct Case {
+        const char* what;
+        std::function<void(WildAnimal&)> mishap;
+        float timeScale;
+    };
+    const Case cases[] = {
+        {"the target goes", [](WildAnimal& deer) { Destroy(deer.Object()); }, 1},
+        {"the weapon goes", [this](WildAnimal&) { Press(Key::Digit1); }, 1},
+        {"a pause", [this](WildAnimal&) { Pass(1.5), Press(Key::Escape); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Ref<WildAnimal> deer = StandingDeer(60);
+        Scope(BodyOf(*deer));
+        Press(Key::MouseLeft);
+        Step(5);
+        ASSERT_EQ(HunterIs(), HunterState::action);
+        c.mishap(*deer);
+        Pass(3);
+        EXPECT_EQ(HunterIs(), HunterState::normal);
+        EXPECT_EQ(Time::Scale(), c.timeScale);
+        EXPECT_TRUE(Camera::Main());
+        if (deer) Destroy(deer->Object());
+    }
+}
+
+TEST_F(ShootingTest, ABearAttacksAndKillsAndTheHuntStartsAgain) {
+    ReleaseInSight("Bear", 18);
+    ASSERT_TRUE(StepUntil([] { return Vel_Danger::instance->dangerIndicator->alpha == 1; }));
+    EXPECT_TRUE(IsShown("Danger"));
+    ASSERT_TRUE(StepUntil([] { return NGameMenu::State() == MenuState::Loss; }, 40));
+    EXPECT_FALSE(Input::IsCursorLocked());
+
+    Click("The hunt is lost/Restart");
+    ASSERT_TRUE(Reaches("loading"));
+    ASSERT_TRUE(Reaches("Location01"));
+    AwaitWeapon();
+    EXPECT_EQ(VelDamage::Instance->health, 100);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Hunter().Get<CharacterMotor>().maxForwardSpeed, 4.5f);
+}
+
+TEST_F(ShootingTest, EveryWeaponEmptiesAndReloadsWithoutMakingOrLosingACartridge) {
+    KeystashHelper::SetBool(firstStartKey, true);
+    for (const content::WeaponRecord& weapon : content::AllWeapons()) {
+        SCOPED_TRACE(weapon.model);
+        const ItemRecord ammunition = content::ItemOf(weapon.ammunition);
+        Inventory::Instance->AddItem(ammunition, 30);
+        Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf(weapon.info->id), 1);
+        AwaitWeapon();
+        AimAt(HunterAt() + Vec3(0, 9, 9));
+        const int capacity = Gun().ammo.ammoPack;
+        const int left = Cartridges() - capacity - 1;
+
+        bool wasCycled = false;
+        for (int shot = 0; shot <= capacity; ++shot) {
+            Press(Key::MouseLeft);
+            ASSERT_TRUE(StepUntil([&] {
+                wasCycled |= Gun().st == GunState::bolt;
+                return Gun().st == GunState::idle;
+            }));
+        }
+        EXPECT_EQ(wasCycled, Gun().bolt);
+        EXPECT_EQ(Cartridges(), left);
+
+        // Taken in hand twice in a row, and in the middle of a reload.
+        Press(Key::R);
+        GunHanddle::instance->SetWeapon(weapon.info->id);
+        Press(Key::Digit1);
+        AwaitWeapon();
+        EXPECT_EQ(Gun().ammo.ammo, capacity);
+        EXPECT_EQ(Cartridges(), left);
+
+        Restart();
+        Open("Location01");
+        AwaitWeapon();
+        EXPECT_EQ(Gun().Object().name, weapon.info->id);
+        EXPECT_EQ(Cartridges(), left);
+        Inventory::Instance->GetItem(*ammunition, left);
+    }
+}
+
+TEST_F(ShootingTest, AnEmptyRifleLoadsAsSoonAsCartridgesCome) {
+    Inventory::Instance->GetItem(*Gun().ammo.ammoItem, 95);
+    AimAt(HunterAt() + Vec3(0, 9, 9));
+    for (int shot = 0; shot < 7; ++shot) Press(Key::MouseLeft), Pass(1.5);
+    EXPECT_TRUE(ShowsText("0 / 0"));
+    EXPECT_EQ(KeystashHelper::GetInt("Lee-Enfield SMLE"), 5);
+    Inventory::Instance->AddItem(Gun().ammo.ammoItem, 3);
+    AwaitWeapon();
+    EXPECT_TRUE(ShowsText("3 / 0"));
+}
+
+TEST_F(ShootingTest, HeWalksEvenlySprintsJumpsAndStandsStill) {
+    const Transform& head = Hunter().GetChild("Head").transform;
+    AimAt(head.Position() - Hunter().transform.Forward() * 20.0f);
+    const auto strides = [&] {
+        Pass(0.4);
+        std::vector<float> speeds;
+        for (int frame = 0; frame < 12; ++frame) {
+            const Vec3 before = head.Position();
+            Step();
+            speeds.push_back(glm::length(Flat(head.Position() - before)) * 60);
+        }
+        return speeds;
+    };
+    Hold(Key::W);
+    EXPECT_THAT(strides(), testing::Each(testing::FloatNear(4.4f, 0.3f)));
+    Hold(Key::LeftShift);
+    EXPECT_THAT(strides(), testing::Each(testing::FloatNear(7.4f, 0.6f)));
+    Release(Key::LeftShift);
+    Release(Key::W);
+    EXPECT_THAT(strides(), testing::Each(testing::FloatNear(0, 1e-3f)));
+
+    const float ground = HunterAt().y;
+    Press(Key::Space);
+    Pass(0.25);
+    EXPECT_GT(HunterAt().y, ground + 0.5f);
+    Pass(1);
+    EXPECT_NEAR(HunterAt().y, ground, 0.01f);
+}
+
+TEST_F(ShootingTest, APauseHoldsTheViewAndAClickTakesAFreedCursorBack) {
+    const Transform& head = Hunter().GetChild("Head").transform;
+    Input::Feed(KeyEvent{Key::Escape, true});
+    MoveMouse({5, 0});
+    Release(Key::Escape);
+    const Quat before = head.Rotation();
+    Pass(2);
+    Click("Resume");
+    Pass(0.5);
+    EXPECT_LT(Angle(head.Rotation(), before), 1);
+
+    Lifetime::SetFocused(false);
+    Lifetime::SetFocused(true);
+    EXPECT_FALSE(Input::IsCursorLocked());
+    ClickAt(Screen::Size() / 2.0f);
+    Step(5);
+    EXPECT_TRUE(Input::IsCursorLocked());
+    EXPECT_EQ(Gun().ammo.ammo, 5);
+}
+
+TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
+    settings.touch = true;
+    Restart();
+    Open("Location01");
+    AwaitWeapon();
+    const Vec3 start = HunterAt();
+    const Quat facing = Camera::Main()->Object().transform.Rotation();
+    Touch(0, PointerPhase::Down, {160, 150});
+    Touch(0, PointerPhase::Moved, {160, 60});
+    Touch(1, PointerPhase::Down, {1100, 150});
+    Touch(1, PointerPhase::Moved, {1120, 170});
+    Touch(2, PointerPhase::Down, PointOn(*FindShown("fire")));
+    Pass(0.5);
+
+    EXPECT_GT(glm::distance(HunterAt(), start), 1);
+    EXPECT_GT(Angle(Camera::Main()->Object().transform.Rotation(), facing), 10);
+    EXPECT_EQ(Gun().ammo.ammo, 4);
+    EXPECT_FALSE(Input::IsCursorLocked());
+}
+
+}  // namespace
+}  // namespace hunt
