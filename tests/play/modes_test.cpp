@@ -42,9 +42,7 @@ protected:
             if (enemy->IsAlive() && (!nearest || away(enemy) < away(nearest))) nearest = enemy;
         }
         if (!nearest) return Step();
-        const SceneObject& zone = nearest->Object().FindInChildren<BodyHiter>()->Object();
-        const auto& shape = zone.Get<CapsuleCollider>();
-        TurnTowards(zone.transform.TransformPoint((shape.from + shape.to) / 2.0f));
+        TurnTowards(support::BodyOf(*nearest));
         const auto hit = Physics::Raycast(Camera::Main()->ViewportRay({0.5f, 0.5f}));
         if (hit && hit->collider->Object().Find<AS_BulletHiter>()) Press(Key::MouseLeft);
     }
@@ -122,7 +120,7 @@ TEST_F(ModesTest, NightOffersTheGogglesWhichAreBoughtUsedAndRunFlat) {
 
     Press(Key::N);
     Step(5);
-    Click("Buy");
+    Click("buy");
     Press(Key::Escape);
     Step(2);
     Press(Key::N);

@@ -23,6 +23,7 @@ namespace {
 
 using namespace engine;
 using foundation::KeystashHelper;
+using support::BodyOf;
 using GunState = Weapon::GunState;
 
 class ShootingTest : public support::HuntTest {
@@ -57,12 +58,6 @@ protected:
         Step(2);
         deer->SpeedWalk = deer->agent->speed = 0;
         return deer;
-    }
-
-    static Vec3 BodyOf(const WildAnimal& animal) {
-        const SceneObject& zone = animal.body->FindInChildren<BodyHiter>()->Object();
-        const auto& shape = zone.Get<CapsuleCollider>();
-        return zone.transform.TransformPoint((shape.from + shape.to) / 2.0f);
     }
 
     void Scope(Vec3 point) {
@@ -157,7 +152,8 @@ TEST_F(ShootingTest, ABearAttacksAndKillsAndTheHuntStartsAgain) {
 
 TEST_F(ShootingTest, EveryWeaponEmptiesAndReloadsWithoutMakingOrLosingACartridge) {
     KeystashHelper::SetBool(firstStartKey, true);
-    for (const content::WeaponRecord& weapon : content::AllWeapons()) {
+    // A copy, since the list goes with the run.
+    for (const content::WeaponRecord& weapon : std::vector(content::AllWeapons())) {
         SCOPED_TRACE(weapon.model);
         const ItemRecord ammunition = content::ItemOf(weapon.ammunition);
         Inventory::Instance->AddItem(ammunition, 30);
@@ -263,9 +259,9 @@ TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
     const Vec3 start = HunterAt();
     const Quat facing = Camera::Main()->Object().transform.Rotation();
     Touch(0, PointerPhase::Down, {160, 150});
-    Touch(0, PointerPhase::Moved, {160, 60});
+    Touch(0, PointerPhase::Move, {160, 60});
     Touch(1, PointerPhase::Down, {1100, 150});
-    Touch(1, PointerPhase::Moved, {1120, 170});
+    Touch(1, PointerPhase::Move, {1120, 170});
     Touch(2, PointerPhase::Down, PointOn(*FindShown("fire")));
     Pass(0.5);
 

@@ -7,6 +7,7 @@
 #include "hunt/weapons/gun_handdle.h"
 #include "hunt/weapons/weapon_controller.h"
 #include "support/game_test.h"
+#include "support/hunter_steering.h"
 
 namespace support {
 
@@ -24,18 +25,7 @@ protected:
         ASSERT_TRUE(StepUntil([] { return Gun().st == hunt::Weapon::GunState::idle; }));
     }
 
-    /// One frame's worth of turning towards a point. Returns the degrees that were left to go.
-    float TurnTowards(engine::Vec3 point) {
-        using namespace engine;
-        const Transform& eyes = Camera::Main()->Object().transform;
-        const Vec3 now = EulerAngles(eyes.Rotation());
-        const Vec3 wanted = EulerAngles(LookRotation(point - eyes.Position()));
-        const Vec2 error{DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)};
-        const auto& view = Hunter().Get<hunt::FPSController>();
-        const float degreesPerPixel = view.sensitivityX * view.sensitivityXMult / 10;
-        MoveMouse(error * 0.6f / degreesPerPixel);
-        return glm::length(error);
-    }
+    float TurnTowards(engine::Vec3 point) { return TurnHunter(*this, point); }
 
     /// Follows what may be moving until the sights are on it.
     void AimAt(const std::function<engine::Vec3()>& point) {

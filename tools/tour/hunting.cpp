@@ -1,0 +1,164 @@
+/// The chapters that play in a hunt. Where play would take long, they set the hour, hand out
+/// equipment and release animals.
+
+#include "content/animals/species.h"
+#include "content/hunter/weapons.h"
+#include "content/items/catalogue.h"
+#include "engine/render/height_field.h"
+#include "hunt/animals/species.h"
+#include "hunt/inventory/cell.h"
+#include "hunt/inventory/inventory.h"
+#include "hunt/modes/spawn_waves_controller.h"
+#include "hunt/player/nw.h"
+#include "hunt/state/n_game_menu.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
+#include "hunt/world/real_time_day_controller.h"
+#include "support/hunter_steering.h"
+#include "tour/tour.h"
+
+namespace tour {
+namespace {
+
+using namespace engine;
+using namespace hunt;
+using support::BodyOf;
+
+Transform& Hunter() {
+    return GunHanddle::instance->Object().transform;
+}
+
+/// On the land, so many metres in the direction that the camp looks.
+Vec3 Ahead(float metres) {
+    Vec3 place = Hunter().Position() + Hunter().Forward() * metres;
+    place.y = Physics::LandAt(place)->HeightAt(place);
+    return place;
+}
+
+/// Out in front of the camp, with the clearing to himself.
+void EnterEmptyClearing(Tour& tour) {
+    tour.Open("Location01");
+    for (const VelAnimalsLogic* animal : VelAnimalsLogic::Living()) Destroy(animal->Object());
+    Hunter().SetPosition(Ahead(24));
+}
+
+WildAnimal& Release(std::string_view species, float metres) {
+    const Quat side = Hunter().Rotation() * Euler(0, 115, 0);
+    return Instantiate(content::AnimalTemplate(species), Ahead(metres), side).Get<WildAnimal>();
+}
+
+}  // namespace
+
+void VisitGrounds(Tour& tour) {
+    const std::pair<const char*, float> hours[] = {{"morning", 0.1f}, {"dusk", 0.465f}, {"night", 0.68f}};
+    for (const char* scene : {"Location01", "Location02", "Location03"}) {
+        tour.Open(scene);
+        for (const auto& [hour, time] : hours) {
+            FindComponent<RealTimeDayController>()->time = time;
+            tour.Step(4);
+            tour.Photograph(fmt::format("{}-{}", scene, hour));
+        }
+        Inventory::Instance->AddItem(content::ItemOf("nightVision"), 1);
+        NW::Instance->LightOn();
+        tour.Step(2);
+        tour.Photograph(fmt::format("{}-goggles", scene));
+        Inventory::Instance->GetItem(*content::ItemOf("nightVision"), 1);
+    }
+}
+
+void VisitWeapons(Tour& tour) {
+    EnterEmptyClearing(tour);
+    for (const content::WeaponRecord& weapon : content::AllWeapons()) {
+        const ItemRecord ammunition = content::ItemOf(weapon.ammunition);
+        Inventory::Instance->AddItem(ammunition, 20);
+        Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf(weapon.info->id), 1);
+        tour.Pass(1.3f);
+        tour.Photograph(weapon.model + "-reloading");
+        tour.Await([] { return GunHanddle::instance->CurrentGun->st == Weapon::GunState::idle; });
+        tour.Press(Key::MouseLeft);
+        tour.Step();
+        tour.Photograph(weapon.model + "-firing");
+        tour.Pass(3);
+        tour.Press(Key::MouseRight);
+        tour.Step(40);
+        tour.Photograph(weapon.model + "-aiming");
+        Inventory::Instance->GetItem(*ammunition, 999);
+    }
+}
+
+void VisitAnimals(Tour& tour) {
+    EnterEmptyClearing(tour);
+    for (const content::Species& species : content::AllSpecies()) {
+        for (const float metres : {6.0f, 50.0f}) {
+            WildAnimal& animal = Release(species.name, metres);
+            animal.SetEnabled(false);
+            tour.AimAt([&] { return BodyOf(animal) + Hunter().Right() * metres * 0.15f; });
+            tour.Photograph(fmt::format("{}-{}m", species.info->id, metres));
+            Destroy(animal.Object());
+        }
+    }
+}
+
+void VisitHunt(Tour& tour) {
+    EnterEmptyClearing(tour);
+    WildAnimal& deer = Release("Deer", 50);
+    tour.Step(2);
+    deer.SpeedWalk = deer.agent->speed = 0;
+    deer.mobileHealth = 1;
+    tour.Press(Key::MouseRight);
+    tour.Step(30);
+    tour.AimAt([&] { return BodyOf(deer); });
+    tour.Photograph("scope");
+    tour.Press(Key::MouseLeft);
+    tour.Step(28);
+    tour.Photograph("bullet-in-flight");
+    tour.Pass(1.6f);
+    tour.Photograph("bullet-arrived");
+    tour.Pass(4);
+
+    const Vec3 carcass = deer.Object().transform.Position();
+    Hunter().SetPosition(carcass - Hunter().Forward() * 2.8f + axis::up);
+    tour.Pass(0.6f);
+    tour.AimAt([&] { return carcass; });
+    tour.Photograph("carcass");
+    tour.Press(Key::E);
+    tour.Pass(1.6f);
+    tour.Photograph("skinning");
+    tour.Pass(4);
+    tour.Press(Key::I);
+    tour.Photograph("inventory");
+    tour.Press(Key::Escape);
+    tour.Press(Key::Escape);
+    tour.Step(2);
+    tour.Photograph("pause");
+    tour.Press(Key::Escape);
+
+    WildAnimal& bear = Release("Bear", 14);
+    tour.Pass(1.6f);
+    tour.AimAt([&] { return BodyOf(bear); });
+    tour.Photograph("danger");
+    tour.Pass(2);
+    tour.Photograph("mauled");
+    tour.Await([] { return NGameMenu::State() == MenuState::Loss; });
+    tour.Pass(1);
+    tour.Photograph("loss");
+}
+
+void VisitModes(Tour& tour) {
+    tour.Open("Survival01");
+    tour.Photograph("survival");
+    tour.Open("YetiTrial");
+    tour.Photograph("yeti-trial");
+    FindComponent<SpawnWavesController>()->Object().FindInChildren<VelAnimalsLogic>()->OnHit({}, {}, 1e6, false);
+    tour.Await([] { return NGameMenu::State() == MenuState::Win; });
+    tour.Step(2);
+    tour.Photograph("win");
+}
+
+void VisitTouchLayout(Tour& tour) {
+    tour.Open("Location02");
+    tour.Click("fire");
+    tour.Pass(0.5f);
+    tour.Photograph("touch");
+}
+
+}  // namespace tour
