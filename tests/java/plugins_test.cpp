@@ -64,13 +64,14 @@ TEST_F(PluginsTest, AnalyticsCallsArriveWithTheirArgumentsInOrder) {
     EventManager::SetUserProperties("a");
     EventManager::ApplyUserProperties();
     EventManager::ClearUserProperties();
-    EXPECT_EQ(Probe("takeCalls"),
-              "logEvent Ёж 鹿 🦌\nlogEventWithData e {k=Ёж 鹿 🦌}\nsetCustomData {k=Ёж 鹿 "
-              "🦌}\n"
-              "logRevenue p 1.5 2\nlogRevenueWithData p 1.5 2 t r {}\nsetUserProperty a b\n"
-              "setOnceUserProperty a b\nunsetUserProperty a\naddUserProperty a -3\n"
-              "appendUserProperty a b\nprependUserProperty a \nsetUserProperties a\n"
-              "applyUserProperties\nclearUserProperties\n");
+    EXPECT_EQ(
+        Probe("takeCalls"),
+        "logEvent Ёж 鹿 🦌\nlogEventWithData e {k=Ёж 鹿 🦌}\nsetCustomData {k=Ёж 鹿 "
+        "🦌}\n"
+        "logRevenue p 1.5 2\nlogRevenueWithData p 1.5 2 t r {}\nsetUserProperty a b\n"
+        "setOnceUserProperty a b\nunsetUserProperty a\naddUserProperty a -3\n"
+        "appendUserProperty a b\nprependUserProperty a \nsetUserProperties a\n"
+        "applyUserProperties\nclearUserProperties\n");
 }
 
 TEST_F(PluginsTest, AdAndReachabilityCallsArrive) {

@@ -49,7 +49,8 @@ WildAnimal& Release(std::string_view species, float metres) {
 }  // namespace
 
 void VisitGrounds(Tour& tour) {
-    const std::pair<const char*, float> hours[] = {{"morning", 0.1f}, {"dusk", 0.465f}, {"night", 0.68f}};
+    const std::pair<const char*, float> hours[] = {
+        {"morning", 0.1f}, {"dusk", 0.465f}, {"night", 0.68f}};
     for (const char* scene : {"Location01", "Location02", "Location03"}) {
         tour.Open(scene);
         for (const auto& [hour, time] : hours) {
@@ -148,7 +149,8 @@ void VisitModes(Tour& tour) {
     tour.Photograph("survival");
     tour.Open("YetiTrial");
     tour.Photograph("yeti-trial");
-    FindComponent<SpawnWavesController>()->Object().FindInChildren<VelAnimalsLogic>()->OnHit({}, {}, 1e6, false);
+    FindComponent<SpawnWavesController>()->Object().FindInChildren<VelAnimalsLogic>()->OnHit(
+        {}, {}, 1e6, false);
     tour.Await([] { return NGameMenu::State() == MenuState::Win; });
     tour.Step(2);
     tour.Photograph("win");

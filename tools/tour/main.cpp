@@ -32,7 +32,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> wanted;
     CLI::App line("Plays Spoor and photographs it.", "spoor-tour");
     line.add_option("DIR", album, "Where the pictures go")->required();
-    line.add_option("--size", size, "WxH")->delimiter('x')->expected(2)->check(CLI::Range(200, 8192));
+    line.add_option("--size", size, "WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(200, 8192));
     line.add_option("--language", language, "A code such as de or ja");
     line.add_option("--only", wanted, "Chapters to visit, instead of all");
     CLI11_PARSE(line, argc, argv);
@@ -42,8 +45,11 @@ int main(int argc, char** argv) {
         for (const Chapter& chapter : chapters) {
             if (!wanted.empty() && std::ranges::count(wanted, chapter.name) == 0) continue;
             const support::TemporaryFolder saves;
-            tour::Tour tour({.hasWindow = true, .width = size[0], .height = size[1],
-                             .touch = chapter.isTouch, .seed = 1,
+            tour::Tour tour({.hasWindow = true,
+                             .width = size[0],
+                             .height = size[1],
+                             .touch = chapter.isTouch,
+                             .seed = 1,
                              .device = {.language = engine::LanguageOfCode(language)},
                              .saveFolder = saves.Path()},
                             album);

@@ -22,7 +22,8 @@ void Tour::Step(int frames) {
 }
 
 void Tour::Pass(float seconds) {
-    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;) application.Step(0.05);
+    for (const double end = Time::RealNow() + seconds; Time::RealNow() < end;)
+        application.Step(0.05);
 }
 
 void Tour::Await(const std::function<bool()>& condition) {

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/core/time.h"
 #include "engine/platform/device.h"
 #include "engine/platform/lifetime.h"
 #include "engine/platform/screen.h"
@@ -44,7 +45,7 @@ class Renderer {
 public:
     FrameCost lastCost;
     const Target* lastPicture = nullptr;
-    Mesh debugLines;
+    std::vector<DebugSegment> debugLines;
 
     void DrawFrame() {
         gpu.cost = {};
@@ -55,7 +56,8 @@ public:
         picture.CopyTo(nullptr);
         lastPicture = &picture;
         lastCost = gpu.cost;
-        debugLines.Clear();
+        std::erase_if(debugLines,
+                      [](const DebugSegment& line) { return line.until <= Time::Now(); });
     }
 
     Texture Photograph(const Model& model, const Portrait& portrait) {
@@ -140,14 +142,9 @@ Texture Graphics::Photograph(const Model& model, const Portrait& portrait) {
     return picture;
 }
 
-void Graphics::DebugLine(Vec3 from, Vec3 to, Color color) {
+void Graphics::DebugLine(Vec3 from, Vec3 to, Color color, float seconds, bool depthTest) {
     if (!renderer.IfMade() || !Device::Current().isDevelopmentBuild) return;
-    Mesh& lines = renderer->debugLines;
-    for (const Vec3& end : {from, to}) {
-        lines.indices.push_back(std::uint32_t(lines.positions.size()));
-        lines.positions.push_back(end);
-        lines.vertices.push_back({.color = color});
-    }
+    renderer->debugLines.push_back({from, to, color, Time::Now() + seconds, depthTest});
 }
 
 }  // namespace engine

@@ -31,8 +31,10 @@ public:
     /// The model at rest, on a clear background. It costs about as much as a frame: keep it.
     static Texture Photograph(const Model& model, const Portrait& portrait = {});
 
-    /// Shows a line in this frame only, and only in a development build.
-    static void DebugLine(Vec3 from, Vec3 to, Color color = colors::white);
+    /// Shows a line in this frame and for `seconds` of game time, in a development build only.
+    /// Without `depthTest` it shows through whatever stands in front of it.
+    static void DebugLine(Vec3 from, Vec3 to, Color color = colors::white, float seconds = 0,
+                          bool depthTest = true);
 
 private:
     friend class Application;

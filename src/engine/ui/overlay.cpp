@@ -83,7 +83,8 @@ void Overlay::TextField(OverlayArea area, std::string& text, int maxLength, floa
     SetFontSize(fontSize);
     // While it has the keyboard, ImGui edits a copy of its own; make it take ours again.
     const ImGuiInputTextState* copy = ImGui::GetInputTextState(ImGui::GetID("##text"));
-    if (copy && copy->ID == ImGui::GetActiveID() && copy->TextAIsValid && text != copy->TextA.Data) ImGui::ClearActiveID();
+    if (copy && copy->ID == ImGui::GetActiveID() && copy->TextAIsValid && text != copy->TextA.Data)
+        ImGui::ClearActiveID();
     if (!ImGui::IsAnyItemActive()) ImGui::SetKeyboardFocusHere();
     ImGui::SetNextItemWidth(area.width);
 

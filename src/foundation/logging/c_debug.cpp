@@ -37,8 +37,8 @@ void CDebug::LogError(std::string_view message, const SceneObject* context) {
     Write(LogLevel::Error, message, context);
 }
 
-void CDebug::DrawLine(Vec3 start, Vec3 end, Color color, float, bool) {
-    if (Device::Current().isDevelopmentBuild) Graphics::DebugLine(start, end, color);
+void CDebug::DrawLine(Vec3 start, Vec3 end, Color color, float duration, bool depthTest) {
+    Graphics::DebugLine(start, end, color, duration, depthTest);
 }
 
 }  // namespace foundation

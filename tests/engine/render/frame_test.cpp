@@ -260,10 +260,16 @@ TEST_F(FrameTest, ABurstOfParticlesShowsAndDiesAway) {
     EXPECT_THAT(At({0, 0, 5}), Shows(colors::black));
 }
 
-TEST_F(FrameTest, ADebugLineLastsOneFrame) {
+TEST_F(FrameTest, ADebugLineLastsOneFrameOrItsTime) {
     Device::Current().isDevelopmentBuild = true;
     Graphics::DebugLine({-1, 0.02f, 5}, {1, 0.02f, 5}, green);
     EXPECT_THAT(At({0, 0.02f, 5}), Shows(green));
+    EXPECT_THAT(At({0, 0.02f, 5}), Shows(colors::black));
+
+    Graphics::DebugLine({-1, 0.02f, 5}, {1, 0.02f, 5}, green, 0.3f);
+    Pass(0.15);
+    EXPECT_THAT(At({0, 0.02f, 5}), Shows(green));
+    Pass(0.2);
     EXPECT_THAT(At({0, 0.02f, 5}), Shows(colors::black));
 }
 

@@ -49,7 +49,7 @@ Bounds Outline(const Model& model, Quat cameraRotation) {
 }  // namespace
 
 void ScenePainter::Paint(const Camera& camera, const Target& target, float exposure,
-                         const Mesh& lines) {
+                         const std::vector<DebugSegment>& segments) {
     const Quality& quality = Quality::Current();
     const Transform& transform = camera.Object().transform;
     const float aspect = float(target.Size().x) / float(target.Size().y);
@@ -87,7 +87,8 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
     for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
     if (camera.background == Camera::Background::Sky) PaintSky();
     for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
-    if (!drawsOver) PaintLines(lines);
+    if (drawsOver) return;
+    for (const bool depthTest : {true, false}) PaintLines(segments, depthTest);
 }
 
 void ScenePainter::Paint(const Model& model, const Portrait& portrait, const Target& target) {
@@ -169,9 +170,18 @@ void ScenePainter::PaintSky() {
     gpu.DrawScreen();
 }
 
-void ScenePainter::PaintLines(const Mesh& lines) {
+void ScenePainter::PaintLines(const std::vector<DebugSegment>& segments, bool depthTest) {
+    Mesh lines;
+    for (const DebugSegment& segment : segments) {
+        if (segment.depthTest != depthTest) continue;
+        for (const Vec3& end : {segment.from, segment.to}) {
+            lines.indices.push_back(std::uint32_t(lines.positions.size()));
+            lines.positions.push_back(end);
+            lines.vertices.push_back({.color = segment.color});
+        }
+    }
     if (lines.indices.empty()) return;
-    Gpu::SetState(Gpu::Depth::Test);
+    Gpu::SetState(depthTest ? Gpu::Depth::Test : Gpu::Depth::Ignore);
     Program& program = gpu.Use("surface", "surface", Features().Set(Feature::Unlit));
     program.Set("pose", Mat4());
     program.Set("color", colors::white);

@@ -9,12 +9,20 @@ namespace engine {
 
 class Camera;
 
+struct DebugSegment {
+    Vec3 from;
+    Vec3 to;
+    Color color;
+    double until = 0;  ///< Game time; it is drawn once even if that has passed.
+    bool depthTest = true;
+};
+
 class ScenePainter {
 public:
     explicit ScenePainter(Gpu& gpu) : gpu(gpu) {}
 
-    /// `lines` has two indices to a line.
-    void Paint(const Camera& camera, const Target& target, float exposure, const Mesh& lines);
+    void Paint(const Camera& camera, const Target& target, float exposure,
+               const std::vector<DebugSegment>& segments);
     void Paint(const Model& model, const Portrait& portrait, const Target& target);
 
 private:
@@ -22,7 +30,7 @@ private:
 
     void PaintShadowMap(const Camera& camera, Sight sight);
     void PaintSky();
-    void PaintLines(const Mesh& lines);
+    void PaintLines(const std::vector<DebugSegment>& segments, bool depthTest);
     void Submit(const Draw& draw, Pass pass);
     Features FeaturesOf(const Draw& draw, Pass pass) const;
     void BindGeometry(const Draw& draw);
