@@ -46,7 +46,11 @@ TEST_F(ProgramTest, ABadOptionGetsOneLineAndAFailingExit) {
 TEST_F(ProgramTest, StartsWithoutANetworkAndListsItsPlugIns) {
     const auto [status, output] = Spoor("--frames 5 --size 320x200");
     EXPECT_EQ(status, 0);
-    EXPECT_THAT(output, HasSubstr("Starts with plugins:\n    Kio Configs Parser\n"));
+    EXPECT_THAT(
+        output,
+        HasSubstr(
+            "Starts with plugins:\n    Kio Configs Parser\n    Analytics Manager\n"
+            "    KioNetwork Reachability\n    Kio Manager\n    GDPR Controller\n    Kio Logger\n"));
     EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(error|exception): ")));
 }
 

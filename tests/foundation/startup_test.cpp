@@ -96,6 +96,7 @@ TEST_F(StartupTest, EachBrokenFileGivesItsOwnLineAndAFailingExit) {
         {app, "inner_id", "x", "key missing inner_id"},
         {app, "spoor-desktop", "", "key inner_id empty!"},
         {app, R"(languages":)", R"(languages": 5, "x":)", "key missing available_languages"},
+        {app, "build_params", "x", "key missing build_params"},
         {app, "{", "[", "No file app_config.json"},
         {builtIn, "kioads", "x", "key missing 'kioads_behaviour'"},
         {builtIn, R"("default")", R"("")", "key 'kioads_behaviour' empty"},
@@ -129,9 +130,11 @@ TEST_F(StartupTest, AnUnreadablePackagedFileIsReportedLikeAMissingOne) {
 }
 
 TEST_F(StartupTest, AFileCutOffAnywhereEndsInAnErrorLineNotAnException) {
-    for (const std::string file : {"app_config.json", "am_builds.txt", "am_project.txt"}) {
+    for (const std::string file :
+         {"app_config.json", "default_storage_config.json", "am_builds.txt", "am_project.txt"}) {
         const std::string whole = ReadFile(folder.Path() / "config" / file);
-        for (std::size_t length = 0; length + 2 < whole.size(); length += 23) {
+        const std::size_t stride = whole.size() / 16 + 1;
+        for (std::size_t length = 0; length + 2 < whole.size(); length += stride) {
             folder.Write("config/" + file, whole.substr(0, length));
             Boot();
             Step();

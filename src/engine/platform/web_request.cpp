@@ -43,6 +43,8 @@ struct WebRequest::Transfer {
         for (const auto& [name, value] : settings.headers) {
             headers = curl_slist_append(headers, fmt::format("{}: {}", name, value).c_str());
         }
+        // A header without a value keeps the library from adding a type of its own.
+        headers = curl_slist_append(headers, "Content-Type:");
         curl_easy_setopt(easy, CURLOPT_URL, settings.url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headers);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");

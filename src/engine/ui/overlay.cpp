@@ -162,6 +162,11 @@ bool Overlay::Toggle(std::string_view caption, bool isOn) {
     return isOn;
 }
 
+void Overlay::Tip(std::string_view text) {
+    RequireWindow();
+    if (ImGui::IsItemHovered()) ImGui::SetTooltip("%.*s", int(text.size()), text.data());
+}
+
 void Overlay::SameLine() {
     RequireWindow();
     ImGui::SameLine();

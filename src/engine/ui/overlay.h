@@ -48,6 +48,8 @@ public:
     static bool Button(std::string_view caption);
     /// Returns the new state.
     static bool Toggle(std::string_view caption, bool isOn);
+    /// Shown while the pointer rests on the last control.
+    static void Tip(std::string_view text);
     static void SameLine();
 
     struct Item {

@@ -50,6 +50,9 @@ bool Refuse(const char* line) {
 bool CheckAppConfig(const std::string& text) {
     const Json config = ParseJsonOrNull(text);
     if (!config.is_object()) return Refuse("No file app_config.json");
+    if (!Member(config, Params::BUILD_PARAMS_KEY).is_object()) {
+        return Refuse("In file app_config.json, key missing build_params");
+    }
 
     for (const RequiredText& required : requiredTexts) {
         const Json& value = Member(config, required.group, required.key);

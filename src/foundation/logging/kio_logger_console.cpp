@@ -130,15 +130,19 @@ void KioLoggerConsole::DrawControls() {
                                                                 : WindowSize::HalfSize;
     Overlay::SameLine();
     isCollapsed = Overlay::Toggle(" Collapse", isCollapsed);
+    Overlay::Tip("Hide repeated messages.");
     Overlay::SameLine();
     showStackTrace = Overlay::Toggle("StackTrace", showStackTrace);
+    Overlay::Tip("Show log stack traces.");
     Overlay::SameLine();
     if (Overlay::Button("Clear")) ClearLogs();
+    Overlay::Tip("Clear the contents of the console.");
     Overlay::SameLine();
     if (Overlay::Button("Close")) {
         Preferences::DeleteKey(unlockedKey);
         visible = false;
     }
+    Overlay::Tip("Close console window.");
 }
 
 void ButtonLogger::OnCreated() {
