@@ -58,7 +58,6 @@ Application::Application(const ApplicationSettings& settings) {
         Window::Open(settings.width, settings.height, settings.fullscreen);
         Graphics::Open();
     }
-    // (sound device opens here)
     if (settings.hasWindow) Audio::OpenLoudspeakers();
 
     Resources::AddRoot(ProgramFolder() / "baked");

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/texture.h"
 #include "support/temporary_folder.h"
 
 namespace {
@@ -52,6 +53,17 @@ TEST_F(ProgramTest, StartsWithoutANetworkAndListsItsPlugIns) {
             "Starts with plugins:\n    Kio Configs Parser\n    Analytics Manager\n"
             "    KioNetwork Reachability\n    Kio Manager\n    GDPR Controller\n    Kio Logger\n"));
     EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(error|exception): ")));
+}
+
+TEST_F(ProgramTest, OpensAHuntAndSavesItsPicture) {
+    const auto file = folder.Path() / "hunt.png";
+    const auto [status, output] =
+        Spoor("--scene Location01 --size 320x200 --frames 60 --screenshot " + file.string());
+    ASSERT_EQ(status, 0) << output;
+    EXPECT_THAT(output, testing::Not(testing::ContainsRegex("(error|exception): ")));
+    const auto picture = engine::Texture::Read(file);
+    EXPECT_EQ(picture.width, 320);
+    EXPECT_GT(picture.Pixel(160, 20).b, picture.Pixel(120, 190).b) << "no sky over the ground";
 }
 
 TEST_F(ProgramTest, AQuitOverABadFileFails) {

@@ -56,6 +56,7 @@ TEST_F(NetworkTest, ARunSendsExactlyOneRequestOfExactlyThisForm) {
     EXPECT_EQ(requests[0].method + requests[0].target, "POST/api/v1/get-config");
     EXPECT_THAT(requests[0].headers,
                 testing::Contains(testing::Pair("Content%20Type", "application/json")));
+    EXPECT_THAT(requests[0].headers, testing::Not(testing::Contains(testing::Key("Content-Type"))));
     EXPECT_EQ(requests[0].body, R"({"mode": "live)" + rest);
     EXPECT_EQ(requests[1].body, R"({"mode": "test)" + rest);
 }

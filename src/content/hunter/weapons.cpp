@@ -136,6 +136,7 @@ void AddAnimator(SceneObject& object, std::shared_ptr<const Model> model, Weapon
     sounds.reload = std::exchange(gun.audio.reload, nullptr);
     sounds.bolt = gun.audio.bolt;
     animator.clipEvent.Add(gun, [&gun, &sounds](const std::string& event) {
+        if (event == "SoundBolt") sounds.SoundBolt();
         if (event != "OnLoopAnimation") return;
         gun.OnLoopAnimation();
         sounds.Reloads();

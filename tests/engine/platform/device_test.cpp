@@ -1,3 +1,7 @@
+#include <cstdlib>
+
+#include <gtest/gtest-spi.h>
+
 #include "engine/platform/identifiers.h"
 #include "engine/platform/numbers.h"
 #include "support/engine_test.h"
@@ -7,6 +11,22 @@ namespace {
 
 using namespace std::chrono_literals;
 using DeviceTest = support::EngineTest;
+
+TEST_F(DeviceTest, TheFixtureFailsOnAnErrorLineThatNobodyExpected) {
+    Log::Error("the dog is loose");
+    EXPECT_NONFATAL_FAILURE(TearDown(), "the dog is loose");
+    logLines.clear();
+}
+
+TEST_F(DeviceTest, TheLanguageComesFromTheStrongestLocaleVariable) {
+    setenv("SPOOR_DEVICE_ID", "test", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_MESSAGES");
+    setenv("LANG", "de_DE.UTF-8", 1);
+    EXPECT_EQ(Device::OfThisMachine().language, SystemLanguage::German);
+    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    EXPECT_EQ(Device::OfThisMachine().language, SystemLanguage::Japanese);
+}
 
 TEST_F(DeviceTest, TheIdentifierIsStableAndComesFromTheFirstSourceThatHasOne) {
     const auto stored = folder.Path() / "config/device-id";

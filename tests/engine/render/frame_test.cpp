@@ -203,6 +203,27 @@ TEST_F(FrameTest, ATextureSlidesWithItsOffsetAndOutlivesTheRun) {
     }
 }
 
+TEST_F(FrameTest, TheTextureLimitHalvesATexture) {
+    Texture stripes{64, 64, {}};
+    for (int i = 0; i < 64 * 64; ++i) {
+        const std::uint8_t shade = i % 2 == 0 ? 255 : 0;
+        stripes.pixels.insert(stripes.pixels.end(), {shade, shade, shade, 255});
+    }
+    AddBox({0, 0, 2}, {16, 16, 0.01f}, colors::white).MainMaterial().texture =
+        std::make_shared<Texture>(stripes);
+    const auto contrast = [&] { return std::abs(At({-0.125f, 0, 2}).r - At({0.125f, 0, 2}).r); };
+    EXPECT_GT(contrast(), 0.5f);
+    Quality::Current().textureLimit = 1;
+    EXPECT_LT(contrast(), 0.05f);
+}
+
+TEST_F(FrameTest, WaterMirrorsTheSky) {
+    AddBox({0, -1, 20}, {40, 0.01f, 40}, colors::black, Shading::Water);
+    const Color water = At({0, -1, 15});
+    EXPECT_GT(water.b, 0.2f);
+    EXPECT_GT(water.b, water.r);
+}
+
 TEST_F(FrameTest, EffectsWorkOnTheWorldButNotOnTheInterface) {
     AddBox({0, 0, 5}, {20, 20, 1}, red);
     SceneObject& canvas = CreateObject("Canvas");

@@ -1,9 +1,12 @@
+#include <set>
+
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text.h"
+#include "engine/ui/tween.h"
 #include "ui_test.h"
 
 namespace engine {
@@ -40,6 +43,34 @@ TEST_F(PaintingTest, AFillDrawsItsShare) {
     image.SetFill(0.25f);
     for (const auto& vertex : Drawn().vertices) {
         EXPECT_GT(std::min(vertex.position.x, vertex.position.y), 49.9f) << "not clockwise";
+    }
+}
+
+TEST_F(PaintingTest, AnAlphaTweenPrefersItsGroupToItsGraphic) {
+    auto& alone = Put<Image>("Alone", {{0, 0}, {10, 10}});
+    auto& grouped = Put<Image>("Grouped", {{0, 0}, {10, 10}});
+    const auto& group = grouped.Object().Add<FadeGroup>();
+    for (Image* image : {&alone, &grouped}) {
+        auto& tween = image->Object().Add<AlphaTween>();
+        tween.to = 0.25f;
+        tween.PlayForward();
+    }
+    Pass(2);
+    EXPECT_FLOAT_EQ(alone.color.a, 0.25f);
+    EXPECT_FLOAT_EQ(group.alpha, 0.25f);
+    EXPECT_FLOAT_EQ(grouped.color.a, 1);
+}
+
+TEST_F(PaintingTest, ASlicedImageKeepsItsRim) {
+    auto& image = Put<Image>("Frame", {{0, 0}, {100, 100}});
+    image.sprite = Sprite("icons/pause");
+    image.border = 8;
+    for (const float width : {100.0f, 300.0f}) {
+        Widget::Of(image.Object()).size.x = width;
+        std::set<long> columns;
+        for (const auto& vertex : Drawn().vertices) columns.insert(std::lround(vertex.position.x));
+        const long left = *columns.begin(), right = left + long(width);
+        EXPECT_THAT(columns, testing::ElementsAre(left, left + 8, right - 8, right));
     }
 }
 

@@ -272,6 +272,7 @@ std::vector<Clip> Handle(const Gun& gun, const Model& model, const Recipe& entry
         const float seconds = entry["seconds"][drill.name].Number(0.05f, 10);
         Clip& clip = clips.emplace_back(Record(drill, seconds, model));
         if (drill.name == "reload_one") clip.events = {{seconds * 0.97f, "OnLoopAnimation"}};
+        if (drill.name == "reload_bolt") clip.events = {{seconds / 3, "SoundBolt"}};
     }
     return clips;
 }
