@@ -63,7 +63,6 @@ void InventoryInterface::AddInventorySlots(int value) {
 
 void InventoryInterface::OpenChest(Chest& openChest) {
     if (isSkinning) return CancelSkining();
-    Inventory::currentChest = openChest;
     skiningInterface.progress->SetFill(0);
     StopRoutines();
     Run(Skin(openChest));
@@ -71,7 +70,6 @@ void InventoryInterface::OpenChest(Chest& openChest) {
 
 void InventoryInterface::CancelSkining() {
     if (!std::exchange(isCanCancelSkinning, false)) return;
-    Inventory::currentChest = nullptr;
     StopRoutines();
     isSkinning = false;
     skiningInterface.skiningPanelGroup->alpha = 0;
@@ -130,11 +128,12 @@ Routine InventoryInterface::Skin(Ref<Chest> chest) {
 void InventoryInterface::TransferLoot(Chest& chest) {
     const Preferences::Batch wholeTransfer;
     Inventory& inventory = *Inventory::Instance;
+    // Only for this moment, or a purchase would count as loot and do away with the carcass.
+    Inventory::currentChest = chest;
     inventory.deleteItem.clear();
     for (const auto& [item, count] : Chest::Loot(chest.itemsForLoot))
         inventory.AddItem(item, count);
     inventory.DelChest();
-    // Or the next purchase would count as loot, and do away with what is left of the carcass.
     Inventory::currentChest = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/ui/overlay.h"
+#include "hunt/state/n_game_menu.h"
 #include "hunt/weapons/gun_handdle.h"
 
 namespace hunt {
@@ -30,8 +31,9 @@ void Useable::OnEnabled() {
 
 void Useable::OnOverlay() {
     if (isDisabled || !GunHanddle::instance || Time::Scale() == 0) return;
-    const float distance = glm::distance(GunHanddle::instance->Object().transform.Position(),
-                                         Object().transform.Position());
+    if (!GunHanddle::instance->Object().IsActiveInHierarchy()) return;
+    if (NGameMenu::State() == MenuState::Loss) return;
+    const float distance = DistanceToHunter();
     if (distance >= Radius) return OnExit();
     if (hidden) return;
 
@@ -41,7 +43,25 @@ void Useable::OnOverlay() {
     }
     // Not by waiting for the key to come up: that happens unseen if the use has stopped the time.
     if (!Input::IsHeld(Key::E)) isUsable = false;
-    if (IsIconPressed(distance) || Input::WasPressed(Key::E)) OnIconClick();
+    if (IsIconPressed(distance) || TakesTheKey()) OnIconClick();
+}
+
+float Useable::DistanceToHunter() const {
+    return glm::distance(GunHanddle::instance->Object().transform.Position(),
+                         Object().transform.Position());
+}
+
+bool Useable::TakesTheKey() const {
+    static PerRun<long> spentInFrame;
+    if (!Input::WasPressed(Key::E) || *spentInFrame == Time::Frame()) return false;
+    for (const Useable* other : FindComponents<Useable>()) {
+        if (!other->IsActiveAndEnabled() || other->isDisabled || other->hidden ||
+            other->UseAutoPickUp)
+            continue;
+        if (other->DistanceToHunter() < std::min(other->Radius, DistanceToHunter())) return false;
+    }
+    *spentInFrame = Time::Frame();
+    return true;
 }
 
 bool Useable::IsIconPressed(float distance) const {

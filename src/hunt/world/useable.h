@@ -30,6 +30,9 @@ private:
 
     void OnEnabled() override;
     void OnOverlay() override;
+    float DistanceToHunter() const;
+    /// A press of the key works only the nearest of the use points in reach.
+    bool TakesTheKey() const;
     bool IsIconPressed(float distance) const;
 
     bool hidden = false;

@@ -46,6 +46,35 @@ TEST_F(SkinningTest, SkinningCanBeCalledOffOnlyUntilTheLootHasMoved) {
     EXPECT_EQ(*VelWeaponEventAggregator::state, HunterState::normal);
 }
 
+TEST_F(SkinningTest, TwoCarcassesAreSkinnedOneAfterTheOther) {
+    OpenAsVeteran();
+    Carcass();
+    Carcass();
+    for (const int hides : {1, 2}) {
+        Press(Key::E);
+        Pass(8);
+        EXPECT_EQ(Pack().CountOf("deer_hide"), hides);
+    }
+}
+
+TEST_F(SkinningTest, APurchaseMeanwhileCostsNoLoot) {
+    OpenAsVeteran();
+    Carcass();
+    Press(Key::E);
+    Give("food00", 1);
+    Pass(5);
+    EXPECT_EQ(Pack().CountOf("deer_hide"), 1);
+}
+
+TEST_F(SkinningTest, ALostHuntLeavesNothingToUse) {
+    OpenAsVeteran();
+    Carcass();
+    NGameMenu::Instance->OnLost();
+    Press(Key::E);
+    Pass(10);
+    EXPECT_EQ(Pack().CountOf("deer_hide"), 0);
+}
+
 TEST_F(SkinningTest, OneThatFoundNoRoomOutlastsALaterPurchase) {
     OpenAsVeteran();
     Give("food00", 39);

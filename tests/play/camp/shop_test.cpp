@@ -1,4 +1,5 @@
 #include "camp_test.h"
+#include "engine/platform/preferences.h"
 #include "hunt/player/nw.h"
 
 namespace {
@@ -51,6 +52,25 @@ TEST_F(ShopTest, ARefusalShowsForHalfASecondAndCostsNothing) {
     Click("weapon02/buy");
     EXPECT_EQ(Gold(), 0);
     EXPECT_TRUE(IsShown("weapon02/buy_ammunition"));
+}
+
+TEST_F(ShopTest, AGameKilledHalfwayThroughAPurchaseHasNeitherPaidNorReceived) {
+    EnterWith(5000);
+    const std::filesystem::path halfway = folder.Path() / "halfway";
+    VelGameSetting::MoneyChanged->Add(Pack(), [&](auto&&...) {
+        Preferences::Save();
+        if (!exists(halfway)) std::filesystem::copy(settings.saveFolder, halfway);
+    });
+    const Stacks before = Contents();
+    Preferences::Save();
+    Buy("shop_food", "food01");
+    ASSERT_LT(Gold(), 5000);
+
+    settings.saveFolder = halfway;
+    Restart();
+    Open("Location01");
+    EXPECT_EQ(Gold(), 5000);
+    EXPECT_EQ(Contents(), before);
 }
 
 TEST_F(ShopTest, PurchasesOutliveAKilledGameAndABagMovesNothing) {
