@@ -11,6 +11,7 @@
 #include "hunt/inventory/cell.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/player/character_motor.h"
+#include "hunt/player/fps_controller.h"
 #include "hunt/player/vel_damage.h"
 #include "hunt/progress/first_start.h"
 #include "hunt/state/n_game_menu.h"
@@ -249,6 +250,31 @@ TEST_F(ShootingTest, APauseHoldsTheViewAndAClickTakesAFreedCursorBack) {
     Step(5);
     EXPECT_TRUE(Input::IsCursorLocked());
     EXPECT_EQ(Gun().ammo.ammo, 5);
+}
+
+TEST_F(ShootingTest, AFingerJumpsAndSwitchesTheSprint) {
+    settings.touch = true;
+    Restart();
+    Open("Location01");
+    AwaitWeapon();
+    const float ground = HunterAt().y;
+    Tap(PointOn(*FindShown("jump")));
+    Pass(0.3);
+    EXPECT_GT(HunterAt().y, ground + 0.3f);
+    Pass(1.5);
+
+    const auto pace = [&] {
+        Touch(1, PointerPhase::Down, {160, 150});
+        Touch(1, PointerPhase::Move, {160, 10});
+        Pass(0.6);
+        const float speed = glm::length(Hunter().Get<FPSController>().Velocity());
+        Touch(1, PointerPhase::Up, {160, 10});
+        Pass(0.5);
+        return speed;
+    };
+    const float walking = pace();
+    Tap(PointOn(*FindShown("run")));
+    EXPECT_GT(pace(), walking * 1.1f);
 }
 
 TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {

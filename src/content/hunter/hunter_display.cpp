@@ -7,6 +7,7 @@
 #include "hunt/display/weapon_display.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/player/energy_controll.h"
+#include "hunt/player/fps_controller.h"
 #include "hunt/player/input_controllers.h"
 #include "hunt/player/vel_damage.h"
 #include "hunt/quests/vel_game_logics.h"
@@ -144,6 +145,23 @@ void Trigger(Button& trigger, SceneObject& logic) {
     VelWeaponEventAggregator::weaponShotEvent->Add(busy, [&busy] { busy.Reload(false); });
 }
 
+/// The buttons for running and jumping, above the walking thumb.
+void Legwork(SceneObject& thumbs, SceneObject& hunter) {
+    const float inset = measure::margin;
+    auto& fingers = hunter.Get<FPSInputMobileController>();
+    Button& run = Silent(At(IconButton(thumbs, "run", 72), anchor::left, {inset, 20}));
+    auto& icon = run.Object().GetChild("Icon").Get<Image>();
+    run.clicked.Add(fingers, [&fingers, &icon, resting = icon.color] {
+        fingers.isSprinting = !fingers.isSprinting;
+        icon.color = fingers.isSprinting ? palette::amber : resting;
+    });
+
+    auto& legs = hunter.Get<FPSController>();
+    Button& jump = Silent(At(IconButton(thumbs, "jump", 72), anchor::left, {inset + 88, 20}));
+    jump.clicksOnPress = true;
+    jump.clicked.Add(legs, [&legs] { legs.AskToJump(); });
+}
+
 }  // namespace
 
 void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
@@ -192,6 +210,7 @@ void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
     buttons.reload = reload;
     buttons.shot = Silent(At(IconButton(thumbs, "fire", 104), anchor::right, {margin.x, 20}));
     Trigger(*buttons.shot, logic);
+    Legwork(thumbs, hunter);
     if (isTouch) At(reload, anchor::right, {48, 120});
     hunter.Get<FPSInputController>().ZoomSlider =
         ZoomLevels(layer, logic, isTouch ? Vec2(240, 60) : Vec2(margin.x, 0));

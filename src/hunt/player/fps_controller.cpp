@@ -8,6 +8,7 @@
 #include "foundation/save/keystash_helper.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/progress/achivements_controll.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
 
 namespace hunt {
 namespace {
@@ -74,7 +75,8 @@ void FPSController::OnFrame() {
 void FPSController::OnPhysicsStep() {
     Bob();
     CountDistance();
-    Jump(Input::WasPressed("Jump"));
+    const bool isAsked = std::exchange(isJumpAsked, false) || Input::WasPressed("Jump");
+    Jump(isAsked && *VelWeaponEventAggregator::state == HunterState::normal);
 }
 
 void FPSController::Wander() {

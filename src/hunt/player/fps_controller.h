@@ -36,6 +36,8 @@ public:
     /// Throws the view up by so many degrees, from where it sinks back.
     void Stun(float val) { stunY = val; }
     void Jump(bool jump);
+    /// A button's press, which waits for the next physics step.
+    void AskToJump() { isJumpAsked = true; }
     void Boost(float mult);
     /// Tilts the camera by Euler angles, from where it eases back.
     void CameraForceRotation(engine::Vec3 angles) { cameraTilt = angles; }
@@ -63,6 +65,7 @@ private:
     float breathHolderValtarget = 1, breathHolderVal = 1;
     float curStepTimer = 0.47f, stepCountdown = 0;
     float distance = 0;  ///< Walked, and not yet recorded.
+    bool isJumpAsked = false;
 };
 
 /// Carries the look sensitivity of the settings to the hunter.

@@ -23,6 +23,11 @@ void Steer(FPSController& hunter, bool isFree, Vec2 look) {
     hunter.Move(isFree ? Vec3(Input::Axis("Horizontal"), 0, Input::Axis("Vertical")) : Vec3());
 }
 
+void Sprint(FPSController& hunter, bool isSprinting) {
+    if (isSprinting) hunter.Boost(1.2f);
+    hunter.Holdbreath(isSprinting ? 0 : 1);
+}
+
 }  // namespace
 
 void FPSInputController::OnStarted() {
@@ -42,9 +47,7 @@ void FPSInputController::OnFrame() {
 }
 
 void FPSInputController::ReadCommands() {
-    const bool isSprinting = Input::IsHeld(Key::LeftShift);
-    if (isSprinting) FPSmotor->Boost(1.2f);
-    FPSmotor->Holdbreath(isSprinting ? 0 : 1);
+    Sprint(*FPSmotor, Input::IsHeld(Key::LeftShift));
 
     if (Input::WasPressed("Fire1")) gunHanddle->Shoot();
     if (Input::WasPressed("Fire2")) gunHanddle->Zoom();
@@ -78,6 +81,7 @@ void FPSInputMobileController::OnCreated() {
 void FPSInputMobileController::OnFrame() {
     const Vec2 stick{Input::Axis("HorizontalX"), Input::Axis("VerticalY")};
     Steer(*FPSmotor, IsHunterFree(), stick * lookReach / 10.0f);
+    if (Input::IsTouchScreen()) Sprint(*FPSmotor, isSprinting);
 }
 
 void SwitchControls::OnStarted() {

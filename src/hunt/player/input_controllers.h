@@ -31,6 +31,8 @@ class FPSInputMobileController : public engine::Component {
 public:
     /// A full deflection of the look stick counts as so many pixels of mouse in a frame.
     float lookReach = 1;
+    /// Switched rather than held, since both thumbs are on the sticks.
+    bool isSprinting = false;
 
     static void OnShot();
     static void OnReload();
