@@ -10,7 +10,6 @@ extern const BridgeModule module;
 
 class INativeBridge : public Bridge {
 public:
-    static constexpr std::string_view ACTIVATE = "setDelegateHandler";
     static constexpr std::string_view SET_INTERNAL_CONTENT = "setInternalContent";
     static constexpr std::string_view PRESENT_STANDART_BANNER_WITH_PARAMETERS =
         "presentStandardBannerWithParameters";

@@ -69,6 +69,12 @@ void Bridge::Trace(std::string_view line) const {
     TraceVerbatim(fmt::format("Call {}. {}", platformNames[int(platform)], line));
 }
 
+void Bridge::Activate(const std::string& scenelingName, const std::string& handlerMethodName) {
+    Connect();
+    Send(ACTIVATE, {JavaMessageHandler()});
+    TraceActivation(scenelingName, handlerMethodName);
+}
+
 void Bridge::TraceActivation(std::string_view scenelingName,
                              std::string_view handlerMethodName) const {
     Trace(fmt::format("Activate: {}; Handler Method Name: {}", scenelingName, handlerMethodName));

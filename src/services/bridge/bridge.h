@@ -30,8 +30,12 @@ enum class BridgePlatform { Android, iOS, Mac, Mock };
 
 class Bridge {
 public:
+    static constexpr std::string_view ACTIVATE = "setDelegateHandler";
+
     Bridge(const BridgeModule& module, BridgePlatform platform);
 
+    /// Hands the plug-in its message handler. A module that needs more has one of its own.
+    void Activate(const std::string& scenelingName, const std::string& handlerMethodName);
     /// Where a plug-in's message comes in, on the main thread.
     void OnMessage(const std::string& messageName, const std::string& messageData) const;
 

@@ -25,13 +25,6 @@ void Policy::onPolicyHandler(const std::string& eventName, const std::string& me
     Dispatch(messages, eventName, messageData);
 }
 
-void INativeBridge::Activate(const std::string& scenelingName,
-                             const std::string& handlerMethodName) {
-    Connect();
-    Send(ACTIVATE, {JavaMessageHandler()});
-    TraceActivation(scenelingName, handlerMethodName);
-}
-
 void INativeBridge::ShowPolicyContent() {
     Send(SHOW_POLICY_CONTENT);
     Trace("Policy window shown");

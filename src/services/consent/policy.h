@@ -10,7 +10,6 @@ extern const BridgeModule module;
 
 class INativeBridge : public Bridge {
 public:
-    static constexpr std::string_view ACTIVATE = "setDelegateHandler";
     static constexpr std::string_view SHOW_POLICY_CONTENT = "showPolicyContent";
     static constexpr std::string_view SHOW_REGISTER_POLICY_CONTENT = "showRegisterPolicyContent";
     static constexpr std::string_view ACCEPT_BASE_POLICY = "acceptBasePolicy";
@@ -28,7 +27,6 @@ public:
 
     explicit INativeBridge(BridgePlatform target) : Bridge(GDPRController::module, target) {}
 
-    void Activate(const std::string& scenelingName, const std::string& handlerMethodName);
     void ShowPolicyContent();
     void ShowRegisterPolicyContent();
     void AcceptBasePolicy();

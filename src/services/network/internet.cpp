@@ -27,13 +27,6 @@ void Internet::onKioNetworkReachabilityHandler(const std::string& eventName,
     Dispatch(messages, eventName, messageData);
 }
 
-void INativeBridge::Activate(const std::string& scenelingName,
-                             const std::string& handlerMethodName) {
-    Connect();
-    Send(ACTIVATE, {JavaMessageHandler()});
-    TraceActivation(scenelingName, handlerMethodName);
-}
-
 void INativeBridge::CheckInternetAccess() {
     if (IsApple()) return CheckInternetAccess("");
     Connect();

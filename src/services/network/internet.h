@@ -10,7 +10,6 @@ extern const BridgeModule module;
 
 class INativeBridge : public Bridge {
 public:
-    static constexpr std::string_view ACTIVATE = "setDelegateHandler";
     static constexpr std::string_view CHECK_INTERNET_ACCESS = "checkInternetAccess";
     static constexpr std::string_view START_INTERNET_CHECKING = "startInternetChecking";
     static constexpr std::string_view STOP_INTERNET_CHECKING = "stopInternetChecking";
@@ -18,7 +17,6 @@ public:
     explicit INativeBridge(BridgePlatform target)
         : Bridge(KioNetworkReachability::module, target) {}
 
-    void Activate(const std::string& scenelingName, const std::string& handlerMethodName);
     void CheckInternetAccess();
     void CheckInternetAccess(const std::string& url);
     void StartInternetChecking(const std::string& url, int timeInterval);
