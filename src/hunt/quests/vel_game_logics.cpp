@@ -146,14 +146,15 @@ void VelGameLogics::Score(std::size_t index, int amount) {
     TaskDescription& task = mission->task[index];
     task.value += amount;
     task.done = task.value >= task.count;
-    // The tutorial's task has a row without a text, and the first text is then the tent's line.
-    if (!task.description.empty() && mission != &tutorQuest->mission) WriteLine(index);
     // A counted task that is done has its row play out first, and that checks the mission.
     if (!task.done || task.toggleType) {
         FlagOf(index).SetFill(task.done ? 1 : 0);
         CheckCompletion();
     }
     if (task.done) rowRoutines.push_back(Run(CompleteRow(index)));
+    // The tutorial's row has no text, so its line goes into the one that its check has just added
+    // below it: the hunter is told what the tutorial is about rather than just sent to the tent.
+    if (!task.description.empty() && index < missionText.size()) WriteLine(index);
 }
 
 void VelGameLogics::WriteLine(std::size_t index) const {

@@ -18,7 +18,9 @@ protected:
 TEST_F(QuestTest, ANewPlayerIsLedFromTheTutorialToTheBoard) {
     Open("Location01");
     Step(2);
-    EXPECT_TRUE(IsSentToTheTent());
+    // The tutorial's own words stand where a quest's call back to the tent would.
+    EXPECT_TRUE(ShowsText("Welcome to camp!"));
+    EXPECT_FALSE(IsSentToTheTent());
     const int gold = Gold();
 
     WalkTo(FindObject("Entrance")->transform.Position(), 3);
