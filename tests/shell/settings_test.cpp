@@ -10,6 +10,7 @@
 #include "foundation/save/user_settings.h"
 #include "hunt/animals/vel_danger.h"
 #include "hunt/player/fps_controller.h"
+#include "hunt/sound/custom_audio_source.h"
 #include "hunt/weapons/weapon_controller.h"
 #include "shell/music/custom_music_source.h"
 #include "shell/music/music_player.h"
@@ -199,6 +200,40 @@ TEST_F(SoundTest, TheMixerFollowsDangerAndPauseAndRecoversInTheMenu) {
     Scenes::Load("MainMenu");
     Step(2);
     EXPECT_EQ(parameter("PitchSound"), 1);
+}
+
+TEST_F(SoundTest, APausedSoundStartsAgainWhenTheHuntGoesOn) {
+    Open("Location01");
+    struct Case {
+        const char* what;
+        float playedFor;  // Seconds before the pause; the clip is shorter than one.
+        bool MuteOnPause, isHeardInThePause;
+    };
+    for (const Case c : {Case{"a loop that plays", 0.1f, true, false},
+                         Case{"a loop between two plays", 3, true, false},
+                         Case{"one that ignores pauses", 0.1f, false, true}}) {
+        SCOPED_TRACE(c.what);
+        SceneObject& object = CreateObject("Loop");
+        auto& source = object.Add<AudioSource>();
+        source.clip = Resources::Load<AudioClip>("Sounds/hunter_jump");
+        auto& loop = object.Add<hunt::CustomAudioSource>();
+        loop.AutoPlay = loop.CustomLoop = true;
+        loop.LoopInterval = 5;
+        loop.MuteOnPause = c.MuteOnPause;
+        Pass(c.playedFor);
+        Press(Key::Escape);
+        Step(2);
+        EXPECT_EQ(source.IsPlaying(), c.isHeardInThePause);
+        // The beat of the loop stands still meanwhile.
+        Pass(6);
+        EXPECT_FALSE(source.IsPlaying());
+        // What the pause cut short starts afresh; the other waits for its beat.
+        Press(Key::Escape);
+        Step(2);
+        EXPECT_EQ(source.IsPlaying(), c.MuteOnPause);
+        EXPECT_TRUE(StepUntil([&] { return source.IsPlaying(); }, 5));
+        Destroy(object);
+    }
 }
 
 }  // namespace
