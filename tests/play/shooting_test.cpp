@@ -3,6 +3,7 @@
 #include "content/items/catalogue.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/lifetime.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "foundation/save/keystash_helper.h"
 #include "hunt/animals/hit_zones.h"
@@ -14,6 +15,7 @@
 #include "hunt/player/fps_controller.h"
 #include "hunt/player/vel_damage.h"
 #include "hunt/progress/first_start.h"
+#include "hunt/progress/statistic_events.h"
 #include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 #include "hunt/weapons/bullet_controller.h"
@@ -106,6 +108,30 @@ TEST_F(ShootingTest, ANearMissMakesTheAnimalBolt) {
     Pass(3);
     EXPECT_EQ(deer->mobileHealth, float(deer->info->health));
     EXPECT_GT(glm::distance(deer->Object().transform.Position(), grazing), 8);
+}
+
+TEST_F(ShootingTest, TheRecordCountsEveryShotTheHitsAndAKillByTheHead) {
+    const Ref<WildAnimal> deer = StandingDeer(40);
+    const auto record = [] {
+        return std::vector{Preferences::GetInt(StatisticEvents::shotsKey),
+                           Preferences::GetInt(StatisticEvents::hitsKey),
+                           KeystashHelper::GetInt("HeadshotDeer"),
+                           KeystashHelper::GetInt("AllHeadshot")};
+    };
+    AimAt(HunterAt() + Hunter().transform.Forward() * 5.0f - axis::up);
+    Press(Key::MouseLeft);
+    Pass(2);
+    EXPECT_THAT(record(), testing::ElementsAre(1, 0, 0, 0));
+
+    const Transform& head = deer->body->FindInChildren<HeadHiter>()->Object().transform;
+    Scope(head.Position());
+    AimAt([&] { return head.Position(); });
+    ExpectError("Damage - ");
+    Press(Key::MouseLeft);
+    ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+    Pass(0.5);
+    EXPECT_FALSE(deer->IsAlive());
+    EXPECT_THAT(record(), testing::ElementsAre(2, 1, 1, 1));
 }
 
 TEST_F(ShootingTest, TheBulletCameraEndsCleanlyWhateverHappensMeanwhile) {
