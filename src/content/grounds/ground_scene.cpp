@@ -7,21 +7,12 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/scatter.h"
 #include "engine/render/terrain.h"
+#include "hunt/world/movers.h"
 
 namespace content {
 namespace {
 
 using namespace engine;
-
-/// Carries the ripples along.
-class Current : public Component {
-public:
-    Ref<MeshRenderer> water;
-    Vec2 velocity;
-
-private:
-    void OnFrame() override { water->MainMaterial().textureOffset += velocity * Time::Delta(); }
-};
 
 Light& AddSun(SceneObject& root, const GroundRecord& record) {
     SceneObject& object = root.AddChild("Sun");
@@ -52,9 +43,8 @@ void AddWater(SceneObject& root, const Model& model, const GroundRecord& record)
     surface.mesh = renderer.levels.at(0);
     surface.role = Collider::Role::Target;
 
-    auto& current = water.Add<Current>();
-    current.water = renderer;
-    current.velocity = record.current;
+    // The ripples drift by a share of the current in every physics step.
+    water.Add<hunt::WaterSimpleScript>().offestValue = record.current * Time::physicsStep;
 }
 
 /// A little lighter or darker, and a little yellower or redder, so that no two neighbours match.

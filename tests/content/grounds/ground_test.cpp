@@ -3,6 +3,7 @@
 #include "content/grounds/ground_scene.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "support/hunt_test.h"
 
@@ -70,6 +71,18 @@ TEST_P(EveryGround, GameInAClearingIsSeenFromAfarAndInTheFirstFromTheCamp) {
         }
         EXPECT_GE(longShots, 3) << area.name;
     }
+}
+
+TEST_P(EveryGround, ItsWaterDriftsWithItsCurrent) {
+    auto& water = FindObjectWithTag("water")->Get<MeshRenderer>().MainMaterial();
+    const Vec2 before = water.textureOffset;
+    const double start = Time::Now();
+    Pass(2);
+    const Vec2 current = Ground::Named(GetParam())->record.current;
+    ASSERT_GT(glm::length(current), 0);
+    const Vec2 drift = water.textureOffset - before;
+    EXPECT_NEAR(glm::distance(drift, current * float(Time::Now() - start)), 0,
+                glm::length(current) * 0.05f);
 }
 
 TEST_P(EveryGround, TheFenceStopsAWalkerAtEveryCornerAndSide) {
