@@ -5,6 +5,7 @@
 #include "content/animals/wildlife.h"
 #include "content/hunt/camp_life.h"
 #include "content/hunt/daylight.h"
+#include "content/hunt/forage.h"
 #include "content/hunt/hunt_menus.h"
 #include "content/hunt/hunt_shell.h"
 #include "content/hunter/hunter.h"
@@ -45,6 +46,7 @@ void BuildHunt(const DataNode& hunt) {
     BuildGoggles(scene, hunter.Get<NW>());
     AddBalance(hunter);
     BuildDaylight(ground);
+    BuildForage(scene);
     BuildDangerIndicator(scene);
     BuildDog(scene);
     BuildDrone(scene);

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "content/grounds/ground_scene.h"
+#include "content/hunt/forage.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -35,7 +36,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, EveryGround, testing::Values("forest", "lake", "valley"),
                          [](const auto& info) { return info.param; });
 
-TEST_P(EveryGround, EveryWaypointAndSpawnPointCanBeReachedFromTheCamp) {
+TEST_P(EveryGround, EveryWaypointSpawnPointAndForageCanBeReachedFromTheCamp) {
     const auto navigation = Ground::Named(GetParam())->Navigation();
     const auto expectReachable = [&](const std::vector<Vec3>& points, std::size_t atLeast) {
         EXPECT_GE(points.size(), atLeast);
@@ -46,6 +47,7 @@ TEST_P(EveryGround, EveryWaypointAndSpawnPointCanBeReachedFromTheCamp) {
         }
     };
     expectReachable(Layout().spawnPoints, 12);
+    expectReachable(ForagePlaces(Layout()), 6);
     for (const Area& area : Layout().areas) {
         SCOPED_TRACE(area.name);
         expectReachable(area.waypoints, 5);
