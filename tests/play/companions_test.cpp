@@ -1,5 +1,7 @@
 #include "content/animals/species.h"
+#include "engine/platform/lifetime.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/image.h"
 #include "foundation/save/keystash_helper.h"
 #include "hunt/animals/vel_animals_logic.h"
 #include "hunt/companions/drone_controller.h"
@@ -116,6 +118,49 @@ TEST_F(CompanionsTest, TheDroneFindsTheNearestAnimalBlinksAndReturnsWhenItIsGone
     EXPECT_EQ(drone->state, DroneState::Normal);
     EXPECT_FALSE(drone->hud->IsEnabled());
     EXPECT_TRUE(StepUntil([this] { return Apart(drone->Object(), *hunter) < 8; }, 15));
+}
+
+TEST_F(CompanionsTest, TheirButtonsSendThemOutAndCallThemBackByMouseAndByFinger) {
+    for (const bool isTouch : {false, true}) {
+        SCOPED_TRACE(isTouch ? "by finger" : "by mouse");
+        if (isTouch) {
+            settings.touch = true;
+            Restart();
+            OpenForest();
+        }
+        Decoy(85);
+        const auto& face = *FindObject("dog")->FindInChildren<VelDogInterfaceControll>();
+        const Image& droneIcon = FindObject("drone")->GetChild("Icon").Get<Image>();
+        const Color droneAtRest = droneIcon.color;
+        const int loaded = Gun().ammo.ammo;
+        const auto press = [&](std::string_view name) {
+            if (isTouch) {
+                Tap(PointOn(*FindShown(name)));
+            } else {
+                // By mouse, the buttons are there for a cursor that has been let go.
+                Lifetime::SetFocused(false);
+                Lifetime::SetFocused(true);
+                ClickAt(PointOn(*FindShown(name)));
+            }
+            Step(2);
+        };
+
+        press("dog");
+        press("drone");
+        EXPECT_EQ(dog->state, DogState::Search);
+        EXPECT_EQ(face.dogImage->sprite, face.ActiveButton);
+        EXPECT_EQ(drone->state, DroneState::Search);
+        EXPECT_NE(droneIcon.color, droneAtRest);
+
+        press("dog");
+        press("drone");
+        EXPECT_EQ(dog->state, DogState::Normal);
+        EXPECT_EQ(face.dogImage->sprite, face.InactiveButton);
+        EXPECT_EQ(drone->state, DroneState::Normal);
+        EXPECT_EQ(droneIcon.color, droneAtRest);
+        // Not one of the presses went off as a shot.
+        EXPECT_EQ(Gun().ammo.ammo, loaded);
+    }
 }
 
 TEST_F(CompanionsTest, TheDogShowsOneCoatWhateverIsStoredAndTheDroneWearsItsPaint) {

@@ -1,5 +1,6 @@
 #include "hunt/player/input_controllers.h"
 
+#include "engine/ui/interface.h"
 #include "hunt/companions/vel_dog_controll.h"
 #include "hunt/display/weapon_display.h"
 #include "hunt/player/fps_controller.h"
@@ -41,8 +42,11 @@ void FPSInputController::OnFrame() {
     const bool isFree = IsHunterFree() && MouseLock::MouseLocked();
     Steer(*FPSmotor, isFree, {Input::Axis("Mouse X"), Input::Axis("Mouse Y")});
     if (isFree) ReadCommands();
-    // Losing the focus has freed the cursor. The click that takes it back fires no shot.
-    if (NGameMenu::IsNormal() && Input::WasPressed("Fire1")) MouseLock::SetMouseLocked(true);
+    // Losing the focus has freed the cursor. The click that takes it back fires no shot, and one
+    // on a button of the display leaves it free, or the button would never hear it come up.
+    if (NGameMenu::IsNormal() && Input::WasPressed("Fire1") &&
+        !Interface::ObjectAt(Input::PointerPosition()))
+        MouseLock::SetMouseLocked(true);
     if (NGameMenu::State() == MenuState::Loss) SetEnabled(false);
 }
 
