@@ -1,0 +1,162 @@
+#include "hunt/world/props.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/widget.h"
+#include "hunt/display/readouts.h"
+#include "hunt/world/movers.h"
+#include "support/engine_test.h"
+
+namespace hunt {
+namespace {
+
+using namespace engine;
+
+using PropsTest = support::EngineTest;
+
+TEST_F(PropsTest, ADoorTriggerAnswersOnlyToItsTagComingAndGoing) {
+    std::vector<std::string> story;
+    Spawn<VelDoorTrigger>([&](VelDoorTrigger& door) {
+        door.collisionTagObj = "Player";
+        auto& volume = door.Object().Add<BoxCollider>();
+        volume.size = Vec3(4);
+        volume.role = Collider::Role::Trigger;
+        door.openDoor.Add([&] { story.push_back("open"); });
+        door.closeDoor.Add([&] { story.push_back("close"); });
+    });
+    const auto walker = [](const char* tag) -> SceneObject& {
+        SceneObject& object = CreateObject(tag, {20, 0, 0});
+        object.tag = tag;
+        object.Add<CharacterController>();
+        return object;
+    };
+    SceneObject& hunter = walker("Player");
+    SceneObject& dog = walker("Dog");
+    Step(2);
+
+    for (SceneObject* comer : {&dog, &hunter}) {
+        comer->transform.SetPosition({0, 0, 0});
+        Step(2);
+    }
+    EXPECT_EQ(story, std::vector<std::string>{"open"});
+    for (SceneObject* goer : {&dog, &hunter}) {
+        goer->transform.SetPosition({20, 0, 0});
+        Step(2);
+    }
+    EXPECT_EQ(story, (std::vector<std::string>{"open", "close"}));
+}
+
+TEST_F(PropsTest, TheMoversGoAtTheirSpeedsAndStopWhereTheyAreSent) {
+    auto& tweener = Spawn<VelTweener>();
+    tweener.PlayTween({0, -1, 0}, {0, 0, 0}, 0.1f);
+    Step(5);
+    EXPECT_NEAR(tweener.Object().transform.LocalPosition().y, -0.5f, 1e-4f);
+    Step(10);
+    EXPECT_EQ(tweener.Object().transform.LocalPosition(), Vec3(0));
+    tweener.PlayTween({3, 0, 0}, 1);
+    Step(2);
+    EXPECT_EQ(tweener.Object().transform.LocalPosition(), Vec3(2, 0, 0));
+
+    auto& scroller = Spawn<MaterialRotation>([](MaterialRotation& made) {
+        made.Object().Add<MeshRenderer>().SetMesh(Mesh::Plane({1, 1}));
+        made.scrollSpeed = 0.25f;
+    });
+    Pass(2);
+    const Vec2 offset = scroller.Object().Get<MeshRenderer>().MainMaterial().textureOffset;
+    EXPECT_EQ(offset.x, 0);
+    EXPECT_NEAR(offset.y, Time::Now() * 0.25, 1e-3);
+}
+
+TEST_F(PropsTest, FragmentsDriftApartSteadilyAndGatherAgainWhenEnabledAgain) {
+    auto& fraction = Spawn<VelFraction>([](VelFraction& made) {
+        for (const float x : {-1.0f, 0.0f, 1.0f})
+            made.fraction.emplace_back(made.Object().AddChild("Piece", {x, 2, 0}));
+    });
+    const auto positions = [&] {
+        std::vector<Vec3> all;
+        for (const auto& piece : fraction.fraction) all.push_back(piece->transform.Position());
+        return all;
+    };
+    Step();
+    const std::vector<Vec3> first = positions();
+    Step(10);
+    const std::vector<Vec3> second = positions();
+    Step(10);
+    const std::vector<Vec3> third = positions();
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        const Vec3 drift = (second[i] - first[i]) / 10.0f;
+        for (int axis = 0; axis < 3; ++axis) EXPECT_LE(std::abs(drift[axis]), 0.001f) << i;
+        EXPECT_LT(glm::distance(third[i] - second[i], second[i] - first[i]), 1e-5f) << i;
+    }
+    EXPECT_NE(second[0] - first[0], second[1] - first[1]);
+
+    fraction.SetEnabled(false);
+    fraction.SetEnabled(true);
+    for (const Vec3& position : positions()) EXPECT_EQ(position, Vec3(0));
+}
+
+TEST_F(PropsTest, TheCombinerDrawsItsPiecesAsOneMeshWhereTheyStood) {
+    SceneObject* pieces[2] = {};
+    auto& combiner = Spawn<ExampleClass>([&](ExampleClass& made) {
+        made.Object().Add<MeshRenderer>();
+        for (int i = 0; i < 2; ++i) {
+            pieces[i] = &made.Object().AddChild("Piece", {10.0f * float(i), 0, 5});
+            pieces[i]->Add<MeshRenderer>().SetMesh(Mesh::Box(Vec3(1)));
+        }
+    });
+    Step();
+    const Mesh& whole = *combiner.Object().Get<MeshRenderer>().levels.at(0);
+    EXPECT_EQ(whole.TriangleCount(), 2 * Mesh::Box(Vec3(1)).TriangleCount());
+    EXPECT_NEAR(whole.bounds.min.x, -0.5f, 1e-4f);
+    EXPECT_NEAR(whole.bounds.max.x, 10.5f, 1e-4f);
+    EXPECT_NEAR(whole.bounds.min.z, 4.5f, 1e-4f);
+    for (const SceneObject* piece : pieces) EXPECT_FALSE(piece->IsActive());
+    EXPECT_TRUE(combiner.Object().IsActive());
+}
+
+TEST_F(PropsTest, TheFrameRateShowsPauseWhileTimeRunsSlowAndHoldsStillWhenItStops) {
+    Spawn<SimpleFpsCounter>();
+    Pass(0.5);
+    EXPECT_TRUE(ShowsText("FPS: 60 (60-60)"));
+    Time::SetScale(0.5f);
+    Pass(0.5);
+    EXPECT_TRUE(ShowsText("Pause"));
+    Time::SetScale(1);
+    Pass(0.5);
+    EXPECT_TRUE(ShowsText("FPS: 60 (60-60)"));
+    Time::SetScale(0);
+    Pass(0.5);
+    EXPECT_TRUE(ShowsText("FPS: 60"));
+    Time::SetScale(1);
+}
+
+TEST_F(PropsTest, TheInformationPanelFadesInOnItsButtonAndOutOnAnyKey) {
+    FadeGroup* panel = nullptr;
+    auto& info = Spawn<HeadInfo>([&](HeadInfo& made) {
+        made.Object().Add<Button>();
+        SceneObject& shown = made.Object().AddChild("Panel");
+        shown.transform.SetLocalScale({0, 1, 1});
+        made.infoTransform = shown;
+        made.infoCanvasGroup = panel = &shown.Add<FadeGroup>();
+    });
+    Step();
+    EXPECT_EQ(panel->alpha, 0);
+    for (const int frames : {4, 10}) {
+        SCOPED_TRACE(frames == 4 ? "while it opens" : "once it is open");
+        info.Object().Get<Button>().clicked.Raise();
+        Step(frames);
+        EXPECT_NEAR(panel->alpha, std::min(frames, 10) / 10.0f, 1e-4f);
+        EXPECT_EQ(info.infoTransform->transform.LocalScale().x, 1);
+        Press(Key::Space);
+        Step(10);
+        EXPECT_EQ(panel->alpha, 0);
+    }
+}
+
+}  // namespace
+}  // namespace hunt
