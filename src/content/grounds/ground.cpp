@@ -32,7 +32,8 @@ GroundRecord GroundRecord::Load(const std::string& name) {
             .sunRotation = Euler(sun.Get<float>("height"), sun.Get<float>("heading"), 0),
             .hueSpread = data.Get<float>("hueSpread"),
             .waterColor = data["water"].Get<Color>("colour"),
-            .current = data["water"].Get<Vec2>("current")};
+            .current = data["water"].Get<Vec2>("current"),
+            .forage = data.Get<std::string>("forage")};
 }
 
 Ground::Ground(const std::string& name)

@@ -23,6 +23,7 @@ struct GroundRecord {
     float hueSpread = 0;  ///< How far single plants stray towards red or yellow, as a share.
     engine::Color waterColor;
     engine::Vec2 current;  ///< How fast the ripples drift, in texture widths a second.
+    std::string forage;    ///< Of the ground's plants, the one that a hunter can pick and eat.
 };
 
 class Ground {

@@ -1,7 +1,6 @@
 #include "content/hunt/forage.h"
 
 #include <algorithm>
-#include <map>
 
 #include "content/hunt/use_point.h"
 #include "engine/render/mesh_renderer.h"
@@ -14,10 +13,6 @@ namespace {
 
 using namespace engine;
 using namespace hunt;
-
-// What grows there, of the ground's own plants.
-const std::map<std::string, std::string, std::less<>> foragePlants{
-    {"forest", "toadstools"}, {"lake", "bilberry"}, {"valley", "juniper"}};
 
 constexpr float energy = 15;      ///< Of the hunter's 100.
 constexpr float regrowth = 180;   ///< Seconds of game time.
@@ -41,11 +36,11 @@ private:
 };
 
 const Planting* ForagePlant(const Ground& ground) {
-    const auto plant = foragePlants.find(ground.name);
-    if (plant == foragePlants.end()) return nullptr;
     const auto& plantings = ground.layout.plantings;
-    const auto planting = std::ranges::find(plantings, plant->second, &Planting::name);
-    return planting == plantings.end() ? nullptr : &*planting;
+    const auto planting = std::ranges::find(plantings, ground.record.forage, &Planting::name);
+    if (planting != plantings.end()) return &*planting;
+    Log::Error("The {} has no plant called \"{}\" to forage", ground.name, ground.record.forage);
+    return nullptr;
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ TEST_P(EveryGround, EveryWaypointSpawnPointAndForageCanBeReachedFromTheCamp) {
     };
     expectReachable(Layout().spawnPoints, 12);
     expectReachable(ForagePlaces(Layout()), 6);
+    const std::string& forage = Ground::Named(GetParam())->record.forage;
+    EXPECT_EQ(std::ranges::count(Layout().plantings, forage, &Planting::name), 1) << forage;
     for (const Area& area : Layout().areas) {
         SCOPED_TRACE(area.name);
         expectReachable(area.waypoints, 5);
