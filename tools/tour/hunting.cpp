@@ -1,15 +1,19 @@
 /// The chapters that play in a hunt. Where play would take long, they set the hour, hand out
 /// equipment and release animals.
 
+#include <algorithm>
+
 #include "content/animals/species.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
 #include "engine/render/height_field.h"
+#include "engine/scene/scenes.h"
 #include "hunt/animals/species.h"
 #include "hunt/inventory/cell.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/modes/spawn_waves_controller.h"
 #include "hunt/player/nw.h"
+#include "hunt/quests/vel_game_logics.h"
 #include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 #include "hunt/world/real_time_day_controller.h"
@@ -46,6 +50,25 @@ WildAnimal& Release(std::string_view species, float metres) {
     return Instantiate(content::AnimalTemplate(species), Ahead(metres), side).Get<WildAnimal>();
 }
 
+/// A few steps from the nearest forage, by day, before and after it is picked.
+void VisitForage(Tour& tour) {
+    FindComponent<RealTimeDayController>()->time = 0.2f;
+    std::vector<SceneObject*> spots = FindObject("Forage")->Children();
+    const auto away = [](const SceneObject* spot) {
+        return glm::distance(spot->transform.Position(), Hunter().Position());
+    };
+    const Vec3 spot = (*std::ranges::min_element(spots, {}, away))->transform.Position();
+    Hunter().SetPosition(spot + Normalized(Flat(Hunter().Position() - spot)) * 1.8f);
+    tour.Step(2);
+    tour.AimAt([spot] { return spot; });
+    tour.Step(2);
+    const std::string scene(Scenes::ActiveName());
+    tour.Photograph(scene + "-forage");
+    tour.Press(Key::E);
+    tour.Step(2);
+    tour.Photograph(scene + "-forage-picked");
+}
+
 }  // namespace
 
 void VisitGrounds(Tour& tour) {
@@ -58,11 +81,16 @@ void VisitGrounds(Tour& tour) {
             tour.Step(4);
             tour.Photograph(fmt::format("{}-{}", scene, hour));
         }
+        // As a purchase leaves the display, and then by the key.
         Inventory::Instance->AddItem(content::ItemOf("nightVision"), 1);
-        NW::Instance->LightOn();
+        VelGameLogics::instance->nightVisionButtonOn->SetActive(true);
+        VelGameLogics::instance->nightVisionBuyButton->SetActive(false);
+        tour.Press(Key::N);
         tour.Step(2);
         tour.Photograph(fmt::format("{}-goggles", scene));
         Inventory::Instance->GetItem(*content::ItemOf("nightVision"), 1);
+        tour.Press(Key::N);
+        VisitForage(tour);
     }
 }
 
