@@ -48,7 +48,9 @@ void ViewTimerText::OnChangedTimerView(TimeSpan timeSpan) {
 }
 
 void ViewTimerProgress::OnStartedTimerView() {
-    Object().Get<Image>().SetFill(decreaseProgress ? 1 : 0);
+    // A countdown from nothing may already be over, and has nothing left to show either way.
+    const bool isFull = decreaseProgress && controller->StartSeconds() > 0;
+    Object().Get<Image>().SetFill(isFull ? 1 : 0);
 }
 
 void ViewTimerProgress::OnChangedTimerView(TimeSpan timeSpan) {
