@@ -1,12 +1,15 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <numeric>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
 #include "bake/sound/score.h"
+#include "bake/sound/signal.h"
 #include "engine/audio/audio_clip.h"
 
 namespace bake {
@@ -60,7 +63,15 @@ TEST(Sounds, NoneClipsOrClicksOrIsOffCentre) {
         ++checked;
         const Recording sound(file.path());
         const auto [lowest, highest] = std::ranges::minmax(sound.clip.samples);
-        EXPECT_LT(std::max<int>(-lowest, highest), 0.9 * 32768);
+        EXPECT_LT(std::max<int>(-lowest, highest), FromDecibels(-1.4f) * 32768);
+        // A wave driven into a wall leaves a flat top: loud neighbours that hardly differ.
+        int flat = 0;
+        for (std::size_t i = 1; i < sound.samples.size() && flat < 3; ++i) {
+            const bool isFlat = std::abs(sound.samples[i]) > 0.5 &&
+                                std::abs(sound.samples[i] - sound.samples[i - 1]) < 0.003;
+            flat = isFlat ? flat + 1 : 0;
+        }
+        EXPECT_LT(flat, 3) << "is flattened at the top";
         EXPECT_GT(sound.Loudness(), -35);
         EXPECT_NEAR(
             std::reduce(sound.samples.begin(), sound.samples.end()) / double(sound.samples.size()),
@@ -90,6 +101,18 @@ TEST(Sounds, LoopsHaveNeitherAStepNorADipAtTheSeam) {
                 steepest = std::max(steepest, std::abs(loop.samples[at] - loop.samples[at - 1]));
         }
         EXPECT_LE(std::abs(loop.samples[seam] - loop.samples[seam - 1]), steepest);
+    }
+}
+
+TEST(Sounds, EachIsAsLoudAsItsRecipeSaysThoughTheLimiterHoldsItsPeaks) {
+    std::ifstream file(std::filesystem::path(SPOOR_ART) / "Sounds.json");
+    const auto recipe = nlohmann::json::parse(file);
+    for (const auto& [name, sound] : recipe["sounds"].items()) {
+        const int count = sound.value("variants", 1);
+        for (int i = 1; i <= count; ++i) {
+            const std::string clip = count == 1 ? name : fmt::format("{}_{}", name, i);
+            EXPECT_NEAR(Sound(clip).Loudness(), sound["loudness"].get<double>(), 0.5) << clip;
+        }
     }
 }
 

@@ -56,8 +56,14 @@ Signal Render(const Recipe& sound, Take take, Mixer mixer) {
                            sound["reverb"]["share"].Number(0, 1));
     const bool loops = sound.Has("loop");
     if (loops) signal.Wrap(sound["loop"].Number(0.1f, 60));
-    signal.Amplify(FromDecibels(sound["loudness"].Number(-60, 0)) / signal.Loudness()).Saturate();
-    return loops ? signal : signal.Trim();
+    // The limiter takes something off the loudest tenth of a second, which is then made up for.
+    const float loudness = FromDecibels(sound["loudness"].Number(-60, 0));
+    Signal limited = signal;
+    for (float gain = loudness / signal.Loudness(), round = 0; round < 4; ++round) {
+        limited = Signal(signal).Amplify(gain).Limit(loudest);
+        gain *= loudness / limited.Loudness();
+    }
+    return loops ? limited : limited.Trim();
 }
 
 /// The first is as written; the others are by turns higher and shorter, and lower and longer.

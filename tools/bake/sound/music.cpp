@@ -54,7 +54,7 @@ void BakeMusic(const Recipe& recipe, const Output& output) {
     const float loudness = std::max(sides[0].Loudness(), sides[1].Loudness());
     if (loudness == 0) recipe["voices"].Fail("make no sound");
     for (Signal& side : sides)
-        side.Amplify(FromDecibels(recipe["loudness"].Number(-60, 0)) / loudness).Saturate();
+        side.Amplify(FromDecibels(recipe["loudness"].Number(-60, 0)) / loudness).Limit(loudest);
     output.Write(".wav", EncodeWav(sides));
 }
 

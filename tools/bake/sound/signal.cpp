@@ -101,13 +101,22 @@ Signal& Signal::Trim() {
     return Fade(0, 0.005f);
 }
 
-Signal& Signal::Saturate() {
-    constexpr float knee = 0.5f;
-    constexpr float room = 0.38f;  // Resampling overshoots a little.
-    for (float& sample : samples) {
-        const float over = std::abs(sample) - knee;
-        if (over > 0) sample = std::copysign(knee + room * std::tanh(over / room), sample);
+Signal& Signal::Limit(float ceiling, float release) {
+    // A turn of the knob shorter than a few waves of the lowest tones would be heard as a click.
+    const std::size_t lead = std::max<std::size_t>(Count(0.002f), 1);
+    std::vector<float> gain(samples.size(), 1);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const float needed = ceiling / std::max(std::abs(samples[i]), ceiling);
+        if (needed == 1) continue;
+        for (std::size_t back = 0; back <= std::min(lead, i); ++back) {
+            const float ramp = needed + (1 - needed) * float(back) / float(lead);
+            gain[i - back] = std::min(gain[i - back], ramp);
+        }
     }
+    const float recovery = 1 - std::exp(-1 / (release * rate));
+    for (std::size_t i = 1; i < samples.size(); ++i)
+        gain[i] = std::min(gain[i], gain[i - 1] + (1 - gain[i - 1]) * recovery);
+    for (std::size_t i = 0; i < samples.size(); ++i) samples[i] *= gain[i];
     return *this;
 }
 

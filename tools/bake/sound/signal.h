@@ -8,6 +8,9 @@
 namespace bake {
 
 inline constexpr float fullTurn = 6.2831853f;  ///< Radians.
+/// The most that a baked sample may be: 1.5 dB below full scale, since a player's resampling
+/// overshoots a little, and several sounds together add up.
+inline constexpr float loudest = 0.84f;
 
 struct Signal {
     /// Silence.
@@ -36,8 +39,9 @@ struct Signal {
     Signal& Wrap(float seconds);
     /// Drops the end, as far as it is too faint to hear.
     Signal& Trim();
-    /// Leaves quiet samples alone, and bends loud ones so that none reaches full scale.
-    Signal& Saturate();
+    /// Turns the level down just before a peak that would pass `ceiling`, and up again over
+    /// `release` seconds, so that no sample passes it and none is bent out of shape.
+    Signal& Limit(float ceiling, float release = 0.02f);
 };
 
 /// A resonant filter that may be retuned at every sample.
