@@ -1,9 +1,13 @@
+#include "content/items/catalogue.h"
 #include "content/menu/hunt_cards.h"
 #include "engine/platform/lifetime.h"
 #include "engine/ui/text.h"
 #include "foundation/save/keystash_helper.h"
+#include "hunt/inventory/cell.h"
+#include "hunt/inventory/inventory.h"
 #include "hunt/quests/vel_game_logics.h"
 #include "hunt/state/n_game_menu.h"
+#include "hunt/weapons/gun_handdle.h"
 #include "shell/setup/skins.h"
 #include "support/menu_test.h"
 
@@ -90,6 +94,33 @@ TEST_F(MenuJourneyTest, EveryCardLeadsToItsHuntAndLosesItsTag) {
         Press(Key::Escape);
         Click("Main menu");
     }
+}
+
+TEST_F(MenuJourneyTest, TheWeaponChosenInTheSetupIsInHandInTheHunt) {
+    using hunt::GunHanddle;
+    using hunt::Inventory;
+    Open("Location01");
+    KeystashHelper::SetBool("FirstStart", true);  // Or each hunt would give another rifle.
+    Inventory::Instance->AddItem(content::ItemOf("Benelli"), 1);
+    hunt::VelGameSetting::SetBuyWeaponst("weapon02", hunt::VelGameSetting::ownedMark);
+    const auto hunt = [&](std::string_view weapon) {
+        Press(Key::Escape);
+        Click("Main menu");
+        AwaitMenu();
+        Follow({"Choose a hunt", "Next", "skin_dog1", "skin_drone1", "Next"});
+        EXPECT_TRUE(IsShown("Lee-Enfield SMLE"));
+        EXPECT_FALSE(IsShown("Walther Gewehr 43")) << "It has not been bought";
+        Follow({weapon, "Start hunt"});
+        AwaitHunt("Location01");
+        EXPECT_EQ(GunHanddle::instance->CurrentGun->Object().name, weapon);
+        EXPECT_TRUE(Inventory::Instance->WeaponCellMoble.front()->Holds(weapon));
+        EXPECT_EQ(Inventory::Instance->CountOf("Benelli"), 1);
+        EXPECT_EQ(Inventory::Instance->CountOf("Lee-Enfield SMLE"), 1);
+    };
+    hunt("Benelli");
+    EXPECT_EQ(hunt::VelGameSetting::Gun(), 1);
+    hunt("Lee-Enfield SMLE");
+    EXPECT_EQ(hunt::VelGameSetting::Gun(), 0);
 }
 
 TEST_F(MenuJourneyTest, EscapeLeadsBackStepByStepAndTheUntouchedCardIsTheChoice) {

@@ -126,11 +126,7 @@ void Rating(Element grid, const Caption& caption, int value, int most) {
     ProgressBar(column).SetFill(float(value) / float(most));
 }
 
-/// The one that was last bought in the tent.
-void CarriedWeapon(SceneObject& card) {
-    const std::vector<ShopRow> weapons = ShopRows::Load().weapons;
-    const int row = std::clamp(hunt::VelGameSetting::Gun(), 0, int(weapons.size()) - 1);
-    const auto& weapon = dynamic_cast<const hunt::ItemWeapon&>(*weapons[row].item);
+void WeaponCard(SceneObject& card, const hunt::ItemWeapon& weapon) {
     Overline(card, "Your weapon");
     Heading(card, weapon.NameItem, 34);
     Growing(Illustration(card, weapon.IconItem));
@@ -143,9 +139,39 @@ void CarriedWeapon(SceneObject& card) {
     Paragraph(card, "Your weapon text", 17);
 }
 
+/// A card for each weapon that the player owns; the one chosen goes into his hands in the hunt.
+void WeaponChoice(Element column) {
+    const std::vector<ShopRow> weapons = ShopRows::Load().weapons;
+    auto& cards = Sized(Row(column, 12), {0, 124});
+    auto& shown = Growing(Box(column, "Chosen weapon"));
+    const int stored = std::clamp(hunt::VelGameSetting::Gun(), 0, int(weapons.size()) - 1);
+    Toggle* chosen = nullptr;
+    for (int row = 0; row < int(weapons.size()); ++row) {
+        if (!weapons[row].IsOwned()) continue;
+        const hunt::ItemRecord item = weapons[row].item;
+        const auto& weapon = dynamic_cast<const hunt::ItemWeapon&>(*item);
+        Toggle& card = Sized(ChoiceCard(cards, weapon.IdItem), {180, 0});
+        Padded(card.Object(), {8, 6});
+        Growing(Illustration(card, weapon.IconItem));
+        Aligned(Heading(card, weapon.NameItem, 17), Align::Centre);
+
+        auto& details = Hidden(Filling(Padded(Card(shown), {28, 22})));
+        WhenFirstShown(details, [item](SceneObject& object) {
+            WeaponCard(object, dynamic_cast<const hunt::ItemWeapon&>(*item));
+        });
+        card.changed.Add([row, details = Ref(details)](bool isOn) {
+            details->SetActive(isOn);
+            if (isOn) hunt::VelGameSetting::SetGun(row);
+        });
+        if (!chosen || row == stored) chosen = &card;
+    }
+    // Owned or not, the first row is what a new hunter carries.
+    if (chosen) chosen->SetOn(true);
+}
+
 Summary WeaponStep(SceneObject& body) {
     auto& row = Growing(Row(body));
-    WhenFirstShown(Growing(Padded(Card(row), {28, 22})), CarriedWeapon);
+    WeaponChoice(Growing(Column(row, 12)));
     auto& side = Sized(Column(row), {420, 0});
     auto& ground = Growing(Padded(Card(side), {8, 8}));
     Image& picture = Postcard(ground, {});

@@ -11,12 +11,14 @@
 #include "content/hunter/hunter.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
+#include "content/items/shop_rows.h"
 #include "content/modes/modes.h"
 #include "content/sound/sounds.h"
 #include "content/sound/soundscape.h"
 #include "hunt/balance/balance_controller.h"
 #include "hunt/player/character_motor.h"
 #include "hunt/player/nw.h"
+#include "shell/setup/chosen_weapon.h"
 
 namespace content {
 namespace {
@@ -64,6 +66,10 @@ void BuildHunt(const DataNode& hunt) {
     } else {
         BuildWildlife(scene);
     }
+    // Last, so that the pack and the hands are ready for it.
+    auto& chosen = CreateObject("Chosen weapon").Add<shell::ChosenWeapon>();
+    for (const ShopRow& row : ShopRows::Load().weapons)
+        chosen.weaponIds.push_back(row.item->IdItem);
 }
 
 SceneDefinition::Steps Preparation(const DataNode& hunt) {
