@@ -17,6 +17,7 @@
 #include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 #include "hunt/world/real_time_day_controller.h"
+#include "shell/settings/graphic_settings.h"
 #include "support/hunter_steering.h"
 #include "tour/tour.h"
 
@@ -170,6 +171,19 @@ void VisitHunt(Tour& tour) {
     tour.Await([] { return NGameMenu::State() == MenuState::Loss; });
     tour.Pass(1);
     tour.Photograph("loss");
+}
+
+void VisitQualityLevels(Tour& tour) {
+    tour.Open("Location01");
+    Hunter().SetPosition(Ahead(10));
+    FindComponent<RealTimeDayController>()->time = 0.2f;
+    auto& settings = *FindComponent<shell::GraphicSettings>(Inactive::Include);
+    for (int level = 0; level < 4; ++level) settings.LeftQualityButton();
+    for (const char* level : {"very-low", "low", "medium", "high"}) {
+        tour.Step(4);
+        tour.Photograph(fmt::format("quality-{}", level));
+        settings.RightQualityButton();
+    }
 }
 
 void VisitModes(Tour& tour) {

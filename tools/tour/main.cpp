@@ -18,9 +18,13 @@ struct Chapter {
 };
 
 const Chapter chapters[] = {
-    {"grounds", tour::VisitGrounds}, {"weapons", tour::VisitWeapons},
-    {"animals", tour::VisitAnimals}, {"hunt", tour::VisitHunt},
-    {"modes", tour::VisitModes},     {"touch", tour::VisitTouchLayout, true},
+    {"grounds", tour::VisitGrounds},
+    {"weapons", tour::VisitWeapons},
+    {"animals", tour::VisitAnimals},
+    {"hunt", tour::VisitHunt},
+    {"modes", tour::VisitModes},
+    {"quality", tour::VisitQualityLevels},
+    {"touch", tour::VisitTouchLayout, true},
 };
 
 }  // namespace

@@ -68,6 +68,8 @@ void AddPlants(SceneObject& root, const GroundLayout& layout, float hueSpread) {
         scatter.detail = planting.detail;
         scatter.sway = planting.sway;
         scatter.castsShadow = planting.castsShadow;
+        // Too low to cast a shadow is low enough to be thinned out.
+        scatter.isGroundCover = !planting.castsShadow;
     }
 }
 

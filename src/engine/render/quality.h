@@ -22,6 +22,9 @@ struct Quality {
     int verticalSyncCount = 0;
     Shadows shadows = Shadows::Soft;
     ShadowResolution shadowResolution = ShadowResolution::Medium;
+    /// The share of grass, leaves and flowers that is drawn. Below 1 the ground looks barer, but
+    /// these are the most numerous copies of all.
+    float groundCover = 1;
 };
 
 }  // namespace engine

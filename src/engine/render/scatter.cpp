@@ -1,5 +1,6 @@
 #include "engine/render/scatter.h"
 
+#include <cmath>
 #include <map>
 #include <stdexcept>
 
@@ -45,7 +46,12 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
         if (glm::distance(closest, sight.eye) > limit) continue;
         if (!sight.Sees(cell.bounds.Centre(), cell.bounds.Radius())) continue;
 
-        for (const Placement& placement : cell.placements) {
+        for (std::size_t i = 0; i < cell.placements.size(); ++i) {
+            // Steps of the golden ratio leave every stretch of a cell with its share.
+            constexpr double goldenStep = 0.6180339887;
+            const double rank = std::fmod(double(i) * goldenStep, 1.0);
+            if (isGroundCover && rank >= double(sight.groundCover)) continue;
+            const Placement& placement = cell.placements[i];
             const float distance = glm::distance(placement.position, sight.eye);
             const float radius = modelRadius * placement.scale;
             if (distance >= limit || !sight.Sees(CentreOf(placement), radius)) continue;

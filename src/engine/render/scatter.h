@@ -33,6 +33,8 @@ public:
     float detail = 1;  ///< At 2, each level is kept twice as far away as at 1.
     float sway = 0;    ///< Metres by which the wind moves the model's top.
     bool castsShadow = true;
+    /// Grass and the like, which `Quality::groundCover` thins out evenly.
+    bool isGroundCover = false;
 
     /// Takes the levels and materials of the model's first node that has a mesh; throws if none
     /// has.

@@ -37,9 +37,10 @@ struct Sight {
 
     Frustum frustum;
     Vec3 eye;
-    float range = 0;   ///< Metres.
-    float zoom = 1;    ///< How much larger things look than with the normal field of view.
-    float detail = 1;  ///< Below 1, things lose their detail sooner.
+    float range = 0;        ///< Metres.
+    float zoom = 1;         ///< How much larger things look than with the normal field of view.
+    float detail = 1;       ///< Below 1, things lose their detail sooner.
+    float groundCover = 1;  ///< The share of a ground cover's copies that is drawn.
 
     bool Sees(Vec3 centre, float radius) const {
         return glm::distance(centre, eye) - radius < range && frustum.Touches(centre, radius);

@@ -19,12 +19,13 @@ constexpr std::string_view slowMotionKey = "IsSlowMotion";
 constexpr std::string_view sensitivityKey = "Sensivity";
 constexpr std::string_view viewDistanceKey = "ViewDistance";
 
-// Level, texture limit, anti-aliasing, vertical sync, shadows and their resolution.
+// Level, texture limit, anti-aliasing, vertical sync, shadows and their resolution, and the share
+// of the grass. The two lowest differ mostly in the grass, which is what a slow phone can spare.
 constexpr GraphicSettings::Preset presets[] = {
-    {{0, 1, 0, 0, Shadows::Off, ShadowResolution::Low}, 2, false},
-    {{1, 0, 0, 0, Shadows::Off, ShadowResolution::Low}, 2, false},
-    {{2, 0, 0, 1, Shadows::Hard, ShadowResolution::Low}, 3, true},
-    {{3, 0, 0, 1, Shadows::Soft, ShadowResolution::Medium}, 4, true},
+    {{0, 1, 0, 0, Shadows::Off, ShadowResolution::Low, 0.5f}, 2, false},
+    {{1, 0, 0, 0, Shadows::Off, ShadowResolution::Low, 0.8f}, 2, false},
+    {{2, 0, 0, 1, Shadows::Hard, ShadowResolution::Low, 1}, 3, true},
+    {{3, 0, 0, 1, Shadows::Soft, ShadowResolution::Medium, 1}, 4, true},
 };
 
 bool HasPreset(int level) {

@@ -192,6 +192,29 @@ TEST_F(FrameTest, ScatteredCopiesShareADrawCallAndAScopeBringsDetailBack) {
     EXPECT_THAT(At({0, 0, 40}), Shows(red));
 }
 
+TEST_F(FrameTest, TheLowerLevelsThinOutTheGroundCoverEvenly) {
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(0.2f), red))});
+    std::vector<Scatter::Placement> placements;
+    for (int i = 0; i < 200; ++i) placements.push_back({{-18 + 0.18f * float(i), 0, 30}});
+    // The left and the right half, so that thinning the later copies alone would show.
+    auto& left = CreateObject("Left").Add<Scatter>(model, std::span(placements).first(100));
+    auto& right = CreateObject("Right").Add<Scatter>(model, std::span(placements).last(100));
+    left.castsShadow = right.castsShadow = false;
+    const auto drawn = [&] {
+        Step();
+        return Graphics::LastFrameCost().triangles / 12;
+    };
+    EXPECT_EQ(drawn(), 200);
+    Quality::Current().groundCover = 0.5f;
+    EXPECT_EQ(drawn(), 200) << "Only ground cover is thinned";
+    left.isGroundCover = true;
+    EXPECT_NEAR(drawn(), 150, 2);
+    right.isGroundCover = true;
+    EXPECT_NEAR(drawn(), 100, 4);
+    Quality::Current().groundCover = 1;
+    EXPECT_EQ(drawn(), 200);
+}
+
 TEST_F(FrameTest, ATextureSlidesWithItsOffsetAndOutlivesTheRun) {
     auto halves = std::make_shared<Texture>(Texture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}});
     for (const float offset : {0.0f, 0.5f}) {

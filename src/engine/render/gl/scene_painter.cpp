@@ -61,7 +61,8 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
         .eye = transform.Position(),
         .range = camera.farClip,
         .zoom = HalfTangent(Sight::normalFieldOfView) / HalfTangent(camera.fieldOfView),
-        .detail = detailByLevel[std::clamp(quality.level, 0, Quality::highestLevel)]};
+        .detail = detailByLevel[std::clamp(quality.level, 0, Quality::highestLevel)],
+        .groundCover = Clamp01(quality.groundCover)};
 
     // A camera that draws over the world stands in that world's haze and in its shadows.
     const bool drawsOver = camera.background == Camera::Background::Keep;
