@@ -50,6 +50,11 @@ TEST_F(BonusTest, TheTimedBonusGoesByTheWorldClockAlone) {
         EXPECT_EQ(Gold(), startingGold + run.paymentsSoFar * wage) << run.time;
     }
     EXPECT_TRUE(ShowsText("+25"));
+    // The bonus is looked at once in its fifteen minutes; its countdown goes on meanwhile.
+    Follow({"Gold shop"});
+    EXPECT_TRUE(ShowsText("00d 00h 14m 5"));
+    Pass(65);
+    EXPECT_TRUE(ShowsText("00d 00h 13m 5"));
 }
 
 TEST_F(BonusTest, ADueBonusWaitsForAWalletAndThenKeepsItsBeat) {
@@ -102,6 +107,7 @@ TEST_F(BonusTest, TheRemoteConfigurationMovesAReleaseDate) {
         date = CreateObject("Date").Add<Text>();
         date->Object().Add<BonusReleaseDateView>().abstractBonus = Bonuses::Current().dogSkin;
     });
+    EXPECT_EQ(date->text, "07/04/2091 18:30:00") << "The date was set before the view came";
     Bonuses::Current().dogSkin->SetReleaseDateString("07/04/2021 18:30");
     EXPECT_EQ(date->text, "07/04/2021 18:30:00");
 }

@@ -4,6 +4,7 @@
 #include "content/theme/theme.h"
 #include "foundation/time/date_time_utc_request_manager.h"
 #include "hunt/sound/sound_player.h"
+#include "shell/bonuses/bonus_views.h"
 #include "shell/bonuses/free_bonus.h"
 
 namespace content {
@@ -85,7 +86,13 @@ void TimedOffer(Element row) {
     const int gold = Bonuses::Current().timed->ShopData->ValueConsumable;
     SceneObject& card = Offer(row, "Timed bonus", "clock", gold).card;
     auto& status = card.Add<ClockStatus>();
-    status.online = Status(card, "check", "Bonus running", palette::good);
+    auto& online = Named(Column(card, 2), "Countdown");
+    Status(online, "check", "Bonus running", palette::good);
+    auto& next = Row(online, 8, Align::Centre);
+    Tinted(Icon(next, "clock", 22), palette::muted);
+    Figure(next, "", 22).Object().Add<BonusRemainTimeView>().abstractBonus =
+        Bonuses::Current().timed;
+    status.online = online;
     status.offline = Status(card, "offline", "Bonus offline", palette::muted);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "engine/platform/preferences.h"
 
 namespace shell {
@@ -51,8 +52,14 @@ bool AbstractBonusItem::TimeCheck(DateTime now) {
     const std::optional<DateTime> date = ReleaseDate();
     if (!date) return false;
     remainingTime = *date - now;
+    checkedAt = Time::RealNow();
     onTimerCheck.Raise();
     return now >= *date;
+}
+
+std::optional<TimeSpan> AbstractBonusItem::RemainingNow() const {
+    if (!checkedAt) return std::nullopt;
+    return remainingTime - SpanOfSeconds(Time::RealNow() - *checkedAt);
 }
 
 TimeSpan BonusDuration::DurationAsTimeSpan() const {

@@ -30,6 +30,9 @@ public:
     virtual std::optional<engine::DateTime> ReleaseDate() = 0;
     /// Negative once the date has passed.
     engine::TimeSpan RemainingTime() const { return remainingTime; }
+    /// The time of the last check, run on by the real time since; nothing before the first check.
+    /// A consumable bonus is checked only once a period, and a countdown goes by this.
+    std::optional<engine::TimeSpan> RemainingNow() const;
     /// Works out the remaining time, announces it, and returns whether the date has come.
     bool TimeCheck(engine::DateTime now);
 
@@ -38,6 +41,7 @@ protected:
 
 private:
     engine::TimeSpan remainingTime{};
+    std::optional<double> checkedAt;  ///< Seconds of real time since the start.
 };
 
 enum class TimePeriod { Seconds, Minutes, Hours, Days };

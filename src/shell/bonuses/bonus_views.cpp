@@ -6,18 +6,26 @@ using namespace engine;
 using namespace std::chrono_literals;
 
 void BonusReleaseDateView::OnEnabled() {
-    abstractBonus->onChangeReleaseDate.Add(*this, [this] {
-        const std::optional<DateTime> date = abstractBonus->ReleaseDate();
-        TextView->text = date ? FormatDate(*date, "%m/%d/%Y %H:%M:%S") : "";
-    });
+    abstractBonus->onChangeReleaseDate.Add(*this, &BonusReleaseDateView::Show);
+    // The configuration may well have set the date before this page was built.
+    Show();
+}
+
+void BonusReleaseDateView::Show() {
+    const std::optional<DateTime> date = abstractBonus->ReleaseDate();
+    TextView->text = date ? FormatDate(*date, "%m/%d/%Y %H:%M:%S") : "";
 }
 
 void BonusRemainTimeView::OnEnabled() {
     abstractBonus->onTimerCheck.Add(*this, &BonusRemainTimeView::Show);
+    Show();
 }
 
 void BonusRemainTimeView::Show() {
-    const TimeSpan left = abstractBonus->RemainingTime();
+    const std::optional<TimeSpan> now = abstractBonus->RemainingNow();
+    if (!now) return;
+    // Whole seconds, cut towards zero as the parts are.
+    const TimeSpan left = std::chrono::duration_cast<std::chrono::seconds>(*now);
     const auto part = [](long value) {
         return fmt::format("{}{:02}", value < 0 ? "-" : "", std::abs(value));
     };

@@ -8,17 +8,18 @@
 
 namespace shell {
 
-/// "07/04/2021 18:30:00", whenever the date is set.
+/// "07/04/2021 18:30:00", when enabled and whenever the date is set.
 class BonusReleaseDateView : public foundation::AbstractTextView {
 public:
     std::shared_ptr<AbstractBonusItem> abstractBonus;
 
 private:
     void OnEnabled() override;
+    void Show();
     void OnDisabled() override { abstractBonus->onChangeReleaseDate.Remove(*this); }
 };
 
-/// "01d 02h 03m 04s", at every check.
+/// "01d 02h 03m 04s", from the first check on, and counting down between checks.
 class BonusRemainTimeView : public foundation::AbstractTextView {
 public:
     std::shared_ptr<AbstractBonusItem> abstractBonus;
@@ -26,6 +27,7 @@ public:
 private:
     void OnEnabled() override;
     void OnDisabled() override { abstractBonus->onTimerCheck.Remove(*this); }
+    void OnFrame() override { Show(); }
     void Show();
 };
 
