@@ -79,6 +79,25 @@ TEST_F(MenuJourneyTest, FromTheFirstStartThroughAHuntToExit) {
     EXPECT_TRUE(Lifetime::QuitStatus());
 }
 
+TEST_F(MenuJourneyTest, HowToPlayLeadsFromTheControlsToTheHintsAndBack) {
+    AwaitMenu();
+    for (int visit = 0; visit < 2; ++visit) {
+        Follow({"How to play"});
+        EXPECT_TRUE(IsShown("Controls chart")) << "Every visit begins with the controls";
+        Follow({"Next"});
+        EXPECT_FALSE(IsShown("Controls chart"));
+        EXPECT_TRUE(IsShown("Hints page/hint_1"));
+        if (visit == 0) {
+            Follow({"Back to the controls"});
+            EXPECT_TRUE(IsShown("Controls chart"));
+            EXPECT_FALSE(IsShown("Hints page"));
+        }
+        Follow({"Got it"});
+        Step(12);
+        EXPECT_FALSE(IsShown("How to play notice/Dialog"));
+    }
+}
+
 TEST_F(MenuJourneyTest, EveryCardLeadsToItsHuntAndLosesItsTag) {
     const std::vector<content::HuntCard> hunts = content::ReadHuntCards();
     ASSERT_EQ(hunts.size(), 6);
@@ -180,12 +199,12 @@ TEST_F(MenuJourneyTest, NoTextIsCutOffInAnyLanguage) {
         Restart();
         KeystashHelper::SetString("TrophyDeer", "taken");
         AwaitMenu();
-        look({"Gift",      "close",    "Settings",      "Graphics",      "Controls",
-              "back",      "Records",  "Trophy hall",   "Achievements",  "back",
-              "Gold shop", "back",     "Special offer", "back",          "How to play",
-              "Got it",    "New game", "Not now",       "Choose a hunt", "Next",
-              "Next",      "back",     "skin_dog1",     "skin_drone1",   "Next",
-              "Start hunt"});
+        look({"Gift",      "close",     "Settings",      "Graphics",     "Controls",
+              "back",      "Records",   "Trophy hall",   "Achievements", "back",
+              "Gold shop", "back",      "Special offer", "back",         "How to play",
+              "Next",      "Got it",    "New game",      "Not now",      "Choose a hunt",
+              "Next",      "Next",      "back",          "skin_dog1",    "skin_drone1",
+              "Next",      "Start hunt"});
     }
 }
 

@@ -81,6 +81,7 @@ TEST_F(BonusTest, TheLastSkinIsLockedUntilItsDateAndByADateThatCannotBeRead) {
     Follow({"Choose a hunt", "Next", "skin_dog3", "skin_drone3"});
     Pass(1);
     EXPECT_TRUE(ShowsText("00d 00h 00m 5"));
+    EXPECT_TRUE(ShowsText("01/01/2030 12:01:00"));
     EXPECT_FALSE(KeystashHelper::HasKey("selectedSkinDog"));
 
     Pass(60);

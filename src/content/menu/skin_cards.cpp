@@ -34,10 +34,17 @@ void ReleaseGate::OnFrame() {
 }
 
 ReleaseGate& ReleaseCountdown(Element parent, const Wardrobe& wardrobe) {
-    auto& wait = Hidden(Row(parent, 8, Align::Centre));
-    Icon(wait, "lock", 22);
-    Figure(wait, "", 20).Object().Add<shell::BonusRemainTimeView>().abstractBonus =
+    auto& wait = Hidden(Column(parent, 2));
+    auto& left = Row(wait, 8, Align::Centre);
+    Icon(left, "lock", 22);
+    Figure(left, "", 20).Object().Add<shell::BonusRemainTimeView>().abstractBonus =
         wardrobe.lastSkinRelease;
+    auto& day = Row(wait, 8, Align::Centre);
+    Tinted(Icon(day, "clock", 18), palette::muted);
+    Tinted(Figure(day, "", 16), palette::muted)
+        .Object()
+        .Add<shell::BonusReleaseDateView>()
+        .abstractBonus = wardrobe.lastSkinRelease;
     auto& gate = parent.object.Add<ReleaseGate>();
     gate.content = wardrobe.lastSkinRelease->shopData;
     gate.before = wait;

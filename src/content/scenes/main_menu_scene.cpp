@@ -11,6 +11,7 @@
 #include "content/theme/theme.h"
 #include "engine/ui/tween.h"
 #include "foundation/logging/kio_logger_console.h"
+#include "shell/menu/custom_menu_controller.h"
 #include "shell/menu/n_menu.h"
 #include "shell/widgets/new_tags.h"
 #include "shell/widgets/vel_info_panel.h"
@@ -60,9 +61,38 @@ void AskBeforeNewGame(Button& opener, Menu& menu) {
     notice.backButton = {keep, erase};
 }
 
+/// Two pages, the controls and then the hints of the loader, each with its way on or back.
 void ExplainHunt(Button& opener) {
     auto [dialog, notice] = Notice(opener, "How to play", "How to play text", 900);
-    ControlsChart(Padded(Card(dialog), {16, 16}), 3);
+    // On the dialog's canvas, which is active, so that it starts with the scene.
+    auto& guide = dialog.Parent()->Add<CustomMenuController>();
+    guide.startState = "Controls";
+    auto& pages = Sized(Box(dialog, "Pages"), {0, 270});
+
+    auto& controls = Filling(Padded(Card(pages), {16, 16}));
+    ControlsChart(controls, 3);
+    Button& hints = At(IconButton(controls, "right", measure::touchTarget), anchor::bottomRight);
+    guide.menuItems.push_back(
+        {"Controls", Named(controls, "Controls page"), true, {{"Hints", Named(hints, "Next")}}});
+
+    auto& tips = Filling(Padded(Card(pages), {24, 16}));
+    tips.Get<Layout>().spacing = 14;
+    Spacer(tips);
+    for (int hint = 1; hint <= 5; ++hint) {
+        auto& row = Row(tips, 12);
+        Tinted(Icon(row, "info", 26), palette::amber);
+        Growing(Paragraph(row, fmt::format("hint_{}", hint), 20)).style.verticalAlign =
+            Align::Centre;
+    }
+    Spacer(tips);
+    auto& back = At(IconButton(tips, "left", measure::touchTarget), anchor::bottomRight);
+    auto& way = Named(back, "Back to the controls").Object().Add<ExitItem>();
+    way.exitButton = back;
+    way.OnBack = true;
+    guide.menuItems.push_back({"Hints", Named(tips, "Hints page"), true, {}});
+    // Each time from the start.
+    opener.clicked.Add(guide, [&guide] { guide.SetState("Controls"); });
+
     Button& close = TextButton(dialog, "Got it", Emphasis::Accent);
     close.shortcut = Key::Escape;
     notice.backButton = {close};
