@@ -1,3 +1,4 @@
+#include "content/theme/theme.h"
 #include "hunt/state/n_game_menu.h"
 #include "support/menu_test.h"
 
@@ -17,6 +18,21 @@ TEST_F(LoaderTest, ASceneThatCannotBeLoadedLeadsBackToTheMenu) {
         AwaitHunt("MainMenu");
         EXPECT_EQ(Time::Scale(), 1);
     }
+}
+
+TEST_F(LoaderTest, ASceneButtonGoesThroughTheProgressLoader) {
+    Scenes::Register({"Door", [] {
+                          Button& button = content::TextButton(content::ScreenCanvas("Door"),
+                                                               content::Verbatim("To the lake"));
+                          button.Object().Add<LoadSceneButton>().sceneName = "Location02";
+                      }});
+    AwaitMenu();
+    Open("Door");
+    Click("To the lake");
+    ASSERT_TRUE(Reaches("loadingInfo"));
+    EXPECT_EQ(Loader::Destination(), "Location02");
+    AwaitHunt("Location02");
+    EXPECT_TRUE(hunt::NGameMenu::IsNormal());
 }
 
 TEST_F(LoaderTest, TheHuntCrawlsBehindTheBarAndIsResumedIfItWasPausedMeanwhile) {

@@ -1,3 +1,4 @@
+#include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/save/keystash_helper.h"
@@ -66,6 +67,34 @@ TEST_F(WidgetsTest, TheRingEmptiesAndThenFills) {
         Pass(0.5);
         EXPECT_NEAR(ring.Fill(), fill, 0.11f);
     }
+}
+
+TEST_F(WidgetsTest, TheSmoothSpinnerAndTheSlidingTextureGoByGameTime) {
+    const Transform& spinner =
+        Spawn<LoadingIndicator>([](LoadingIndicator& indicator) { indicator.speed = 90; })
+            .Object()
+            .transform;
+    const Material& surface = Spawn<MeshRenderer>([](MeshRenderer& renderer) {
+                                  renderer.SetMesh(Mesh::Box(Vec3(1)));
+                                  renderer.materials = {{}};
+                                  renderer.Object().Add<ScrollingUVs>().scrollSpeed = 0.25f;
+                              }).MainMaterial();
+    const auto turned = [&] { return EulerAngles(spinner.LocalRotation()).z; };
+    Step();
+    const float angle = turned();
+    const float offset = surface.textureOffset.x;
+    Pass(0.5);
+    EXPECT_NEAR(DeltaAngle(angle, turned()), 45, 1);
+    EXPECT_NEAR(surface.textureOffset.x - offset, 0.125f, 0.01f);
+    EXPECT_EQ(surface.textureOffset.y, 0);
+
+    Time::SetScale(0);
+    Step();
+    const float stoppedAngle = turned();
+    const float stoppedOffset = surface.textureOffset.x;
+    Pass(0.5);
+    EXPECT_NEAR(turned(), stoppedAngle, 0.01f);
+    EXPECT_EQ(surface.textureOffset.x, stoppedOffset);
 }
 
 using MainMenuTest = support::GameTest;
