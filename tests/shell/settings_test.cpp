@@ -106,8 +106,8 @@ TEST_F(PictureTest, EveryGraphicsSettingChangesThePicture) {
     Click("Post-processing/Switch");
     EXPECT_GT(ChangeBy([&] { Slide("View distance", 0); }), 0.02f);
     Slide("View distance", 0.2f);
-    // The first step only refines the distance; the others bring shadows.
-    for (const float least : {0.002f, 0.2f, 0.01f}) {
+    // The first step brings back the grass; the others bring shadows.
+    for (const float least : {0.01f, 0.2f, 0.01f}) {
         EXPECT_GT(ChangeBy([&] { Click("Quality/right"); }), least);
     }
 }
