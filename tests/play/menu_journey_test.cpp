@@ -127,8 +127,8 @@ TEST_F(MenuJourneyTest, TheWeaponChosenInTheSetupIsInHandInTheHunt) {
         Click("Main menu");
         AwaitMenu();
         Follow({"Choose a hunt", "Next", "skin_dog1", "skin_drone1", "Next"});
-        EXPECT_TRUE(IsShown("Lee-Enfield SMLE"));
-        EXPECT_FALSE(IsShown("Walther Gewehr 43")) << "It has not been bought";
+        EXPECT_FALSE(FindShown("Walther Gewehr 43")->Get<Toggle>().interactable)
+            << "It has not been bought";
         Follow({weapon, "Start hunt"});
         AwaitHunt("Location01");
         EXPECT_EQ(GunHanddle::instance->CurrentGun->Object().name, weapon);

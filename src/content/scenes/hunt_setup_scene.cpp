@@ -139,7 +139,8 @@ void WeaponCard(SceneObject& card, const hunt::ItemWeapon& weapon) {
     Paragraph(card, "Your weapon text", 17);
 }
 
-/// A card for each weapon that the player owns; the one chosen goes into his hands in the hunt.
+/// A card for each weapon, of which those that the player owns can be chosen; the one chosen goes
+/// into his hands in the hunt.
 void WeaponChoice(Element column) {
     const std::vector<ShopRow> weapons = ShopRows::Load().weapons;
     auto& cards = Sized(Row(column, 12), {0, 124});
@@ -147,13 +148,18 @@ void WeaponChoice(Element column) {
     const int stored = std::clamp(hunt::VelGameSetting::Gun(), 0, int(weapons.size()) - 1);
     Toggle* chosen = nullptr;
     for (int row = 0; row < int(weapons.size()); ++row) {
-        if (!weapons[row].IsOwned()) continue;
         const hunt::ItemRecord item = weapons[row].item;
         const auto& weapon = dynamic_cast<const hunt::ItemWeapon&>(*item);
-        Toggle& card = Sized(ChoiceCard(cards, weapon.IdItem), {180, 0});
+        Toggle& card = Growing(ChoiceCard(cards, weapon.IdItem));
         Padded(card.Object(), {8, 6});
         Growing(Illustration(card, weapon.IconItem));
-        Aligned(Heading(card, weapon.NameItem, 17), Align::Centre);
+        Aligned(Heading(card, weapon.NameItem, 16), Align::Centre);
+        if (!weapons[row].IsOwned()) {
+            // Shown, so that the player knows what the tent has for him.
+            card.interactable = false;
+            Tinted(At(Icon(card, "lock", 20), anchor::topRight, Vec2(8)), palette::muted);
+            continue;
+        }
 
         auto& details = Hidden(Filling(Padded(Card(shown), {28, 22})));
         WhenFirstShown(details, [item](SceneObject& object) {
