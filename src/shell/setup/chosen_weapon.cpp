@@ -12,23 +12,26 @@ using namespace hunt;
 
 void ChosenWeapon::OnStarted() {
     const int row = VelGameSetting::Gun();
-    if (row < 0 || row >= int(weaponIds.size()) || !Inventory::Instance) return;
+    if (row < 0 || row >= int(weaponIds.size()) || !Inventory::Instance || !GunHanddle::instance)
+        return;
     const std::string& id = weaponIds[row];
     Inventory& inventory = *Inventory::Instance;
+    GunHanddle& hands = *GunHanddle::instance;
     if (inventory.WeaponCellMoble.empty()) return;
+    if (hands.CurrentGun && hands.CurrentGun->Object().name == id) return;
 
     for (const Ref<Cell>& cell : inventory.WeaponCellMoble) {
         if (!cell->Holds(id)) continue;
         // It is at hand already, as if its key had been pressed.
-        GunHanddle::instance->RemoveWeapons();
-        GunHanddle::instance->SetWeapon(id);
+        hands.RemoveWeapons();
+        hands.SetWeapon(id);
         return;
     }
     // Elsewhere in the pack or in the car safe, it changes places with what is in the first
     // weapon cell.
-    Cell& hands = *inventory.WeaponCellMoble.front();
-    const ItemRecord held = hands.ItemSlot();
-    const int heldCount = hands.CountItems();
+    Cell& first = *inventory.WeaponCellMoble.front();
+    const ItemRecord held = first.ItemSlot();
+    const int heldCount = first.CountItems();
     for (const Inventory::Cells* cells :
          {&inventory.InventoryCellMobile, &inventory.RepositoryCellMobile}) {
         for (const Ref<Cell>& cell : *cells) {
@@ -36,7 +39,7 @@ void ChosenWeapon::OnStarted() {
             const ItemRecord chosen = cell->ItemSlot();
             const int count = cell->CountItems();
             cell->Put(held, heldCount);
-            hands.Put(chosen, count);
+            first.Put(chosen, count);
             inventory.SavePlayerData();
             return;
         }
