@@ -27,6 +27,7 @@ namespace {
 using namespace engine;
 using foundation::KeystashHelper;
 using support::BodyOf;
+using support::HeadOf;
 using GunState = Weapon::GunState;
 
 class ShootingTest : public support::HuntTest {
@@ -76,14 +77,17 @@ protected:
     static HunterState HunterIs() { return *VelWeaponEventAggregator::state; }
 };
 
-TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotAndFalls) {
+TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotInTheHeadAndFalls) {
+    // The starter rifle does 50 to the body and 150 to the head out to 180 m; a deer has 80.
+    ExpectError("Damage - 150");
     const Ref<WildAnimal> deer = StandingDeer(100);
-    deer->mobileHealth = 50;
+    ASSERT_EQ(deer->mobileHealth, 80);
     const float standing = BodyOf(*deer).y;
     Scope(BodyOf(*deer));
     EXPECT_NEAR(Camera::Main()->fieldOfView, 14, 0.5);
     EXPECT_TRUE(IsShown("Scope"));
 
+    AimAt([&] { return HeadOf(*deer); });
     Press(Key::MouseLeft);
     Step(2);
     EXPECT_EQ(HunterIs(), HunterState::action);

@@ -22,11 +22,20 @@ inline float TurnHunter(InputDriver& player, engine::Vec3 point) {
     return glm::length(error);
 }
 
-/// Where to aim at a living animal: the middle of its trunk.
-inline engine::Vec3 BodyOf(const engine::Component& animal) {
-    const engine::SceneObject& zone = animal.Object().FindInChildren<hunt::BodyHiter>()->Object();
+/// The middle of an animal's first hit zone of that kind.
+template <class Hiter>
+engine::Vec3 ZoneOf(const engine::Component& animal) {
+    const engine::SceneObject& zone = animal.Object().FindInChildren<Hiter>()->Object();
     const auto& shape = zone.Get<engine::CapsuleCollider>();
     return zone.transform.TransformPoint((shape.from + shape.to) / 2.0f);
+}
+
+/// Where to aim at a living animal: the middle of its trunk.
+inline engine::Vec3 BodyOf(const engine::Component& animal) {
+    return ZoneOf<hunt::BodyHiter>(animal);
+}
+inline engine::Vec3 HeadOf(const engine::Component& animal) {
+    return ZoneOf<hunt::HeadHiter>(animal);
 }
 
 }  // namespace support
