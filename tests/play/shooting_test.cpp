@@ -29,6 +29,7 @@ using foundation::KeystashHelper;
 using support::BodyOf;
 using support::HeadOf;
 using GunState = Weapon::GunState;
+using Action = content::WeaponRecord::Action;
 
 class ShootingTest : public support::HuntTest {
 protected:
@@ -195,14 +196,26 @@ TEST_F(ShootingTest, EveryWeaponEmptiesAndReloadsWithoutMakingOrLosingACartridge
         const int left = Cartridges() - capacity - 1;
 
         bool wasCycled = false;
+        int cases = 0;
+        const auto watch = [&] {
+            wasCycled |= Gun().st == GunState::bolt;
+            for (SceneObject* spent; (spent = FindObject("Case"));) spent->name = "Seen", ++cases;
+            return Gun().st == GunState::idle;
+        };
+        // Not those of loading it when it was taken up.
+        watch();
+        cases = 0;
         for (int shot = 0; shot <= capacity; ++shot) {
             Press(Key::MouseLeft);
-            ASSERT_TRUE(StepUntil([&] {
-                wasCycled |= Gun().st == GunState::bolt;
-                return Gun().st == GunState::idle;
-            }));
+            ASSERT_TRUE(StepUntil(watch));
         }
-        EXPECT_EQ(wasCycled, Gun().bolt);
+        ASSERT_FALSE(StepUntil([&] { return !watch(); }, 1));
+        EXPECT_EQ(wasCycled, weapon.action != Action::Bow);
+        // A case for every shot; but a pump keeps its last before a reload, and a bow has none.
+        const int shots = capacity + 1;
+        EXPECT_EQ(cases, weapon.action == Action::Bow    ? 0
+                         : weapon.action == Action::Pump ? shots - 1
+                                                         : shots);
         EXPECT_EQ(Cartridges(), left);
 
         // Taken in hand twice in a row, and in the middle of a reload.

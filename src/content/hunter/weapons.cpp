@@ -151,7 +151,8 @@ void BuildWeapon(SceneObject& object, const WeaponRecord& record) {
 
     auto& gun = object.Add<WeaponController>();
     gun.info = record.info;
-    gun.bolt = record.action == Action::Bolt || record.action == Action::Pump;
+    // A self-loader cycles too, by itself, and throws its case at every shot.
+    gun.bolt = record.action != Action::Bow;
     gun.chargeNumberCartridges = record.action == Action::Pump;
     gun.scope = record.hasScope;
     gun.ZoomFOVLists = record.zooms;
@@ -172,8 +173,11 @@ void BuildWeapon(SceneObject& object, const WeaponRecord& record) {
 
     auto& source = object.Add<AudioSource>();
     source.output = MixerGroup("Weapon");
-    gun.audio = {source, Sound(record.model + "_shot"), Sound(record.model + "_reload"),
-                 Sound(record.model + "_bolt"), Sound("case_drop")};
+    // A self-loader's action runs home by itself: the hand's rack is heard only at a reload.
+    const Clip bolt =
+        record.action == Action::SelfLoading ? nullptr : Sound(record.model + "_bolt");
+    gun.audio = {source, Sound(record.model + "_shot"), Sound(record.model + "_reload"), bolt,
+                 Sound("case_drop")};
     gun.audio.shellDelay = 0.6f;
 
     gun.effect.ParticleHit = {"Puff", BuildPuff};
@@ -183,7 +187,9 @@ void BuildWeapon(SceneObject& object, const WeaponRecord& record) {
         gun.effect.shell =
             SpentCase(record.action == Action::Pump ? "weapons/shell" : "weapons/case");
         gun.effect.shellTransform = hands.GetChild("ejector");
-        gun.effect.shellTime = record.action == Action::Pump ? 0.2f : 0.4f;
+        const std::map<Action, float> caseFlies = {
+            {Action::Bolt, 0.4f}, {Action::Pump, 0.2f}, {Action::SelfLoading, 0}};
+        gun.effect.shellTime = caseFlies.at(record.action);
         gun.effect.shellReload = record.action != Action::Pump;
     }
     AddAnimator(hands, model, gun);

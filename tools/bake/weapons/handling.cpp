@@ -225,12 +225,14 @@ std::vector<Named<Drill>> Drills(const Gun& gun, float kick) {
                     {"reload",
                      Between(0, 0.68f, ChangeMagazine(gun)) + Between(0.64f, 1, TurnBolt(gun))}};
         case Mechanism::SelfLoading:
-            return {{"shot", recoil + Drill{{ActionJoint,
-                                             Shift,
-                                             {{0, rest}, {0.15f, slideTravel}, {0.45f, rest}}}}},
-                    {"bolt", RackSlide(gun)},
-                    {"reload",
-                     Between(0, 0.72f, ChangeMagazine(gun)) + Between(0.64f, 1, RackSlide(gun))}};
+            // The gas throws the action back and holds it there for the case to fly out; its
+            // "bolt" is only the spring running it home.
+            return {
+                {"shot", recoil + Drill{{ActionJoint, Shift, {{0, rest}, {0.15f, slideTravel}}}}},
+                {"bolt", Jolt(0.55f, {0, 0, 0.006f}) +
+                             Drill{{ActionJoint, Shift, {{0, slideTravel}, {0.55f, rest}}}}},
+                {"reload",
+                 Between(0, 0.72f, ChangeMagazine(gun)) + Between(0.64f, 1, RackSlide(gun))}};
         case Mechanism::Pump:
             return {{"shot", recoil},
                     {"bolt", Pump()},
