@@ -65,6 +65,16 @@ protected:
         return deer;
     }
 
+    /// The same hunt again, on a touch screen.
+    void PlayByTouch() {
+        settings.touch = true;
+        Restart();
+        Open("Location01");
+        AwaitWeapon();
+        for (const VelAnimalsLogic* animal : VelAnimalsLogic::Living()) Destroy(animal->Object());
+        Step();
+    }
+
     void Scope(Vec3 point) {
         AwaitWeapon();
         Press(Key::MouseRight);
@@ -296,10 +306,7 @@ TEST_F(ShootingTest, APauseHoldsTheViewAndAClickTakesAFreedCursorBack) {
 }
 
 TEST_F(ShootingTest, AFingerJumpsAndSwitchesTheSprint) {
-    settings.touch = true;
-    Restart();
-    Open("Location01");
-    AwaitWeapon();
+    PlayByTouch();
     const float ground = HunterAt().y;
     Tap(PointOn(*FindShown("jump")));
     Pass(0.3);
@@ -321,10 +328,7 @@ TEST_F(ShootingTest, AFingerJumpsAndSwitchesTheSprint) {
 }
 
 TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
-    settings.touch = true;
-    Restart();
-    Open("Location01");
-    AwaitWeapon();
+    PlayByTouch();
     const Vec3 start = HunterAt();
     const Quat facing = Camera::Main()->Object().transform.Rotation();
     Touch(0, PointerPhase::Down, {160, 150});
@@ -337,6 +341,46 @@ TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
     EXPECT_GT(glm::distance(HunterAt(), start), 1);
     EXPECT_GT(Angle(Camera::Main()->Object().transform.Rotation(), facing), 10);
     EXPECT_EQ(Gun().ammo.ammo, 4);
+    EXPECT_FALSE(Input::IsCursorLocked());
+}
+
+TEST_F(ShootingTest, ByFingersAloneADeerIsScopedShotAndTheRifleReloadedAndTheHuntRestarted) {
+    ExpectError("Damage - 150");
+    PlayByTouch();
+    const Ref<WildAnimal> deer = StandingDeer(100);
+    const int reserve = Cartridges() - Gun().ammo.ammo;
+    Tap(PointOn(*FindShown("scope")));
+
+    const Vec2 thumb{1100, 150};
+    Touch(1, PointerPhase::Down, thumb);
+    for (int frame = 0; frame < 240; ++frame) {
+        support::TurnHunterByThumb(*this, 1, thumb, HeadOf(*deer));
+    }
+    EXPECT_LT(support::TurnHunterByThumb(*this, 1, thumb, HeadOf(*deer)), 0.1f);
+    EXPECT_NEAR(Camera::Main()->fieldOfView, 14, 0.5);
+    EXPECT_TRUE(IsShown("Scope"));
+    Tap(PointOn(*FindShown("fire")));
+    Touch(1, PointerPhase::Up, thumb);
+    ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+    EXPECT_FALSE(deer->IsAlive());
+
+    AwaitWeapon();
+    EXPECT_TRUE(ShowsText(fmt::format("4 / {}", reserve)));
+    Tap(PointOn(*FindShown("reload")));
+    EXPECT_EQ(Gun().st, GunState::reload);
+    AwaitWeapon();
+    EXPECT_TRUE(ShowsText(fmt::format("5 / {}", reserve - 1)));
+    EXPECT_FALSE(IsShown("reload"));
+
+    Tap(PointOn(*FindShown("pause")));
+    ASSERT_EQ(NGameMenu::State(), MenuState::Pause);
+    Tap(PointOn(*FindShown("Restart")));
+    ASSERT_TRUE(Reaches("loading"));
+    ASSERT_TRUE(Reaches("Location01"));
+    AwaitWeapon();
+    EXPECT_EQ(NGameMenu::State(), MenuState::Normal);
+    EXPECT_EQ(Gun().ammo.ammo, 5);
+    EXPECT_TRUE(IsShown("fire"));
     EXPECT_FALSE(Input::IsCursorLocked());
 }
 
