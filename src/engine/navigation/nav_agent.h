@@ -36,6 +36,8 @@ public:
     /// The room that it wants from other agents. With 0, as for one that flies, it ignores them and
     /// they it.
     float radius = 0.5f;
+    /// It stands where it is, at once, though it keeps its destination, and others still go round.
+    bool isStopped = false;
 
     NavAgent();
     ~NavAgent() override;

@@ -95,6 +95,10 @@ void Traveller::Steer(float seconds) {
 }
 
 void Traveller::Move(float seconds, Vec3 shove) {
+    if (agent.isStopped) {
+        velocity = desiredVelocity = {};
+        return Place(seconds);
+    }
     velocity = MoveTowards(velocity, desiredVelocity, agent.acceleration * seconds);
     const Vec3 step = velocity * seconds + shove;
     if (step != Vec3(0)) {

@@ -178,6 +178,8 @@ void Predator::Attack() {
 
 Routine Predator::AttackStepjob() {
     attackFlag = true;
+    // Its feet stay where they are while it bites: the clip has a lunge of its own.
+    agent->isStopped = true;
     After(0.25f, [this] { AttackAudioPlay(); });
     anim->SetBool("Attack", true);
     Transform& pose = agent->Object().transform;
@@ -187,6 +189,7 @@ Routine Predator::AttackStepjob() {
     co_await GameSeconds(biteWait);
     // It may have been shot in the middle of the bite.
     if (anim) anim->SetBool("Attack", false);
+    if (agent) agent->isStopped = false;
     attackFlag = false;
 }
 

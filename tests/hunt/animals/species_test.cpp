@@ -87,6 +87,29 @@ TEST_F(SpeciesTest, APredatorChargesAndKeepsBitingFromOutsideTheHunter) {
     }
 }
 
+TEST_F(SpeciesTest, APredatorStandsWhileItBitesThoughTheHunterBacksAway) {
+    for (const char* name : {"Wolf", "Bear", "Lynx", "Yeti"}) {
+        SCOPED_TRACE(name);
+        WildAnimal& predator = Release(name, 20);
+        const auto isBiting = [&] { return predator.anim->GetBool("Attack"); };
+        ASSERT_TRUE(StepUntil(isBiting));
+        const Vec3 standing = predator.Object().transform.Position();
+        int frames = 0;
+        for (; isBiting(); ++frames) {
+            EXPECT_LT(glm::distance(Flat(predator.Object().transform.Position()), Flat(standing)),
+                      1e-3f);
+            hunter->transform.SetPosition(hunter->transform.Position() - axis::forward * 0.02f);
+            Step();
+        }
+        EXPECT_GT(frames, 20);
+        // And then it follows.
+        Pass(1);
+        EXPECT_GT(glm::distance(predator.Object().transform.Position(), standing), 0.5f);
+        hunter->transform.SetPosition({});
+        Destroy(predator.Object());
+    }
+}
+
 TEST_F(SpeciesTest, EverySpeciesFallsWhereItDiedAndIsCountedOnce) {
     int kills = 0;
     for (const content::Species& species : content::AllSpecies()) {
