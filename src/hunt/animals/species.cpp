@@ -109,7 +109,19 @@ void Prey::OnEscape() {
 
 void Prey::OnStarted() {
     WildAnimal::OnStarted();
-    Every(0.5f, 10, [this] { NewPosition(); });
+    Every(0.5f, 10, [this] {
+        NewPosition();
+        Graze();
+    });
+}
+
+void Prey::Graze() {
+    if (state != State::Normal) return;
+    agent->isStopped = true;
+    // It may have been shot meanwhile, and have lost its legs.
+    After(Random::Range(grazing.x, grazing.y), [this] {
+        if (agent) agent->isStopped = false;
+    });
 }
 
 SceneObject* Prey::ChooseWayPoint() const {
@@ -117,6 +129,7 @@ SceneObject* Prey::ChooseWayPoint() const {
 }
 
 void Prey::Escape() {
+    agent->isStopped = false;
     if (!target) target = ChooseWayPoint();
     Travel(mobileSpeedRun, nearEnough);
 }

@@ -24,6 +24,35 @@ TEST_F(SpeciesTest, PreyThatSeesTheHunterRunsAwayAndCalmsDownThere) {
     }
 }
 
+TEST_F(SpeciesTest, CalmPreyStandsAndGrazesBetweenWalksAndBoltsFromThere) {
+    for (const char* name : {"Deer", "Fox", "Boar"}) {
+        SCOPED_TRACE(name);
+        WildAnimal& prey = Release(name, 60);
+        int standing = 0;
+        int grazing = 0;
+        const int frames = 30 * 60;
+        for (int frame = 0; frame < frames; ++frame) {
+            Step();
+            if (glm::length(prey.agent->Velocity()) > 0.01f) continue;
+            ++standing;
+            if (prey.anim->GetFloat("Speed") < 0.05f) ++grazing;
+        }
+        // From three to six seconds in every ten.
+        EXPECT_THAT(standing, testing::AllOf(testing::Ge(frames / 4), testing::Le(frames * 2 / 3)));
+        EXPECT_GT(grazing, frames / 5);
+        EXPECT_EQ(prey.state, State::Normal);
+
+        ASSERT_TRUE(StepUntil([&] { return glm::length(prey.agent->Velocity()) == 0; }, 10));
+        hunter->transform.SetPosition(prey.Object().transform.Position() + Vec3(0, 0, 10));
+        Step();
+        EXPECT_EQ(prey.state, State::Escape);
+        Pass(0.5);
+        EXPECT_GT(glm::length(prey.agent->Velocity()), 2);
+        hunter->transform.SetPosition({});
+        Destroy(prey.Object());
+    }
+}
+
 TEST_F(SpeciesTest, AHitStunsEachSpeciesForItsOwnTime) {
     struct Case {
         const char* name;
@@ -148,7 +177,8 @@ TEST_F(SpeciesTest, AFootThatIsDownStaysWhereItIs) {
             hunter->transform.SetPosition({0, 0, -110});
             WildAnimal& animal = Release(species.name, 0);
             animal.state = state;
-            Pass(3);
+            // Past the grazing that a calm one begins with.
+            Pass(8);
 
             const Transform& foot = animal.body->GetChild("HindLeftFoot").transform;
             const float down = animal.deadbody->GetChild("HindLeftFoot").transform.Position().y;
