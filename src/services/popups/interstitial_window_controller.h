@@ -15,10 +15,13 @@ class InterstitialWindowController : public engine::Component {
     void OnDisabled() override;
     void Open(const WindowAsset& window);
     void Close(const WindowAsset& window);
+    /// The first instance made for the window, or null.
     engine::SceneObject* InstanceOf(const InterstitialWindow& window) const;
 
-    /// All but the current one are free.
+    /// Every instance made so far, in the order they were made.
     std::vector<WindowPool> interstitialWindowInPool;
+    /// Those of them that are closed and free to open again.
+    std::vector<WindowPool> windowPool;
     engine::Ref<engine::SceneObject> currentInterstitialWindow;
 };
 
