@@ -20,10 +20,7 @@ namespace {
 
 using namespace foundation;
 
-constexpr std::string_view CONFIG = LumParseData::CONFIG;
-constexpr std::string_view INTERSTITIALS = "Interstitial";
-constexpr std::string_view CYCLE_VERSIONS = "Cycles";
-constexpr std::string_view STARTINTERSTITIAL_VERSIONS = "StartInterstitial";
+using Self = LumInfoManager;
 
 Json ElementsOf(const Json& value) {
     return value.is_array() ? value : Json::array();
@@ -31,20 +28,6 @@ Json ElementsOf(const Json& value) {
 
 std::optional<int> IntegerOf(const Json& value) {
     return value.is_number_integer() ? ParseInt(value.dump()) : std::nullopt;
-}
-
-void InitMark(const Json& switches) {
-    for (auto& [key, isShowing] : MarkData::Load().InterstitialKeys) {
-        if (const Json& value = Member(switches, key); value.is_boolean()) isShowing = value;
-    }
-}
-
-std::vector<int> VersionsOnSessions(const Json& config, std::string_view kind) {
-    std::vector<int> numbers;
-    for (const Json& slot : ElementsOf(Member(config, "InterstitialOnSessions"))) {
-        if (const auto number = IntegerOf(Member(slot, kind))) numbers.push_back(*number);
-    }
-    return numbers;
 }
 
 /// A number that names no version adds nothing, so that the later slots move up.
@@ -89,57 +72,93 @@ void LumInfoManager::KelParse() {
 }
 
 void LumInfoManager::InitOffers(const Json& offers) {
-    if (const Json& version = Member(offers, "version"); !version.is_null())
+    if (const Json& version = Member(offers, VERSION); !version.is_null())
         *offersVersion = TextOf(version);
     const Json& config = Member(offers, CONFIG);
     if (!config.is_object()) return;
-    InitInterstitials(Member(config, INTERSTITIALS));
-    InitMark(Member(config, "InterstitialKeys"));
-    InitCycles(Member(config, CYCLE_VERSIONS));
-    InitStartInterstitial(Member(config, STARTINTERSTITIAL_VERSIONS));
-    NumberOfCycle = VersionsOnSessions(config, CYCLE_VERSIONS);
-    NumberOfStartInterstitial = VersionsOnSessions(config, STARTINTERSTITIAL_VERSIONS);
+    LumInterstitialParser::InitInterstitials(Member(config, INTERSTITIALS), interstitialData);
+    LumMarkParser::InitMark(Member(config, INTERSTITIAL_KEYS), markData());
+    interstitialCyclesData = LumCycleParser::InitCycles(Member(config, CYCLE_VERSIONS),
+                                                        interstitialData, defaultInterstitial);
+    startInterstitialData = LumCycleParser::InitStartInterstitial(
+        Member(config, STARTINTERSTITIAL_VERSIONS), interstitialData, defaultStartInterstitial);
+    const Json& slots = Member(config, INTERSTITIAL_ON_SESSIONS);
+    NumberOfCycle = LumCycleParser::InitCurrentVersionOnSession(slots, CYCLE_VERSIONS);
+    NumberOfStartInterstitial =
+        LumCycleParser::InitCurrentVersionOnSession(slots, STARTINTERSTITIAL_VERSIONS);
 }
 
-void LumInfoManager::InitInterstitials(const Json& settings) const {
-    for (const EntryAsset& entry : interstitialData) {
-        if (!entry) continue;
-        entry->interval =
-            IntegerOf(Member(settings, entry->id, "interval")).value_or(entry->interval);
+void LumInterstitialParser::InitInterstitials(const Json& settings,
+                                              const std::vector<EntryAsset>& entries) {
+    if (settings.is_null()) return;
+    for (const EntryAsset& entry : entries) {
+        if (entry) InitInterstitial(settings, *entry);
     }
 }
 
-void LumInfoManager::InitCycles(const Json& versions) {
-    interstitialCyclesData.clear();
+void LumInterstitialParser::InitInterstitial(const Json& settings, InterstitialData& entry) {
+    entry.interval = IntegerOf(Member(settings, entry.id, INTERVAL)).value_or(entry.interval);
+}
+
+void LumMarkParser::InitMark(const Json& switches, MarkData& marks) {
+    if (!switches.is_object()) return;
+    for (auto& [key, isShowing] : marks.InterstitialKeys) {
+        if (const Json& value = Member(switches, key); value.is_boolean()) isShowing = value;
+    }
+}
+
+std::vector<InterstitialCyclesData> LumCycleParser::InitCycles(
+    const Json& versions, const std::vector<EntryAsset>& entries, const EntryAsset& fallback) {
+    std::vector<InterstitialCyclesData> cycles;
     for (const Json& version : ElementsOf(versions)) {
-        InterstitialCyclesData cycle{int(interstitialCyclesData.size())};
+        InterstitialCyclesData cycle{int(cycles.size())};
         for (const Json& identifier : ElementsOf(version)) {
-            if (const EntryAsset entry = Interstitial(identifier, defaultInterstitial))
+            if (const EntryAsset entry = Interstitial(identifier, entries, fallback))
                 cycle.interstitialData.push_back(entry);
         }
-        interstitialCyclesData.push_back(std::move(cycle));
+        cycles.push_back(std::move(cycle));
     }
+    return cycles;
 }
 
-void LumInfoManager::InitStartInterstitial(const Json& versions) {
-    startInterstitialData.clear();
+std::vector<StartInterstitialData> LumCycleParser::InitStartInterstitial(
+    const Json& versions, const std::vector<EntryAsset>& entries, const EntryAsset& fallback) {
+    std::vector<StartInterstitialData> starts;
     for (const Json& identifier : ElementsOf(versions)) {
-        startInterstitialData.push_back({int(startInterstitialData.size()),
-                                         Interstitial(identifier, defaultStartInterstitial)});
+        starts.push_back({int(starts.size()), Interstitial(identifier, entries, fallback)});
     }
+    return starts;
 }
 
-EntryAsset LumInfoManager::Interstitial(const Json& identifier, const EntryAsset& fallback) const {
-    const EntryAsset entry = FindEntry(interstitialData, TextOf(identifier));
+std::vector<int> LumCycleParser::InitCurrentVersionOnSession(const Json& slots,
+                                                             std::string_view kind) {
+    std::vector<int> numbers;
+    for (const Json& slot : ElementsOf(slots)) {
+        if (const auto number = IntegerOf(Member(slot, kind))) numbers.push_back(*number);
+    }
+    return numbers;
+}
+
+EntryAsset LumCycleParser::Interstitial(const Json& identifier,
+                                        const std::vector<EntryAsset>& entries,
+                                        const EntryAsset& fallback) {
+    std::string id = identifier.dump();
+    std::erase(id, '"');
+    const EntryAsset entry = FindEntry(entries, id);
     return entry ? entry : fallback;
 }
 
 std::string OfferButtonTextParser::CurrentButtonText(const InterstitialData& entry,
                                                      SystemLanguage language) {
-    const Json captions = Member(StoredOffers(), CONFIG, INTERSTITIALS, entry.id, "button_text");
-    for (const std::string_view code : {LanguageCode(language), std::string_view("EN")}) {
+    const Json captions =
+        Member(StoredOffers(), Self::CONFIG, Self::INTERSTITIALS, entry.id, "button_text");
+    std::map<std::string_view, std::string, std::less<>> known;
+    for (const std::string_view code : Keys) {
         if (const Json& caption = Member(captions, code); caption.is_string())
-            return TextOf(caption);
+            known.emplace(code, TextOf(caption));
+    }
+    for (const std::string_view code : {LanguageCode(language), std::string_view("EN")}) {
+        if (const auto found = known.find(code); found != known.end()) return found->second;
     }
     return "";
 }
@@ -151,7 +170,7 @@ void OfferButtonText::OnCreated() {
 }
 
 WindowAsset WindowOfPlace(std::string_view place, WindowAsset fallback) {
-    const Json identifier = Member(StoredOffers(), CONFIG, "InterstitialPlaces", place);
+    const Json identifier = Member(StoredOffers(), Self::CONFIG, "InterstitialPlaces", place);
     if (identifier.is_null() || !InterstitialContainer::Instance) return fallback;
     const EntryAsset entry = (*InterstitialContainer::Instance)[TextOf(identifier)];
     return entry && entry->interstitialWindow ? entry->interstitialWindow : fallback;
@@ -167,7 +186,7 @@ void InterstitialPlaceButton::OnButtonClicked() {
 }
 
 void CustomDataParser::Parse(std::string_view path) {
-    currentJson = Descend(Member(StoredOffers(), CONFIG), path).dump();
+    currentJson = Descend(Member(StoredOffers(), Self::CONFIG), path).dump();
 }
 
 const std::string& CustomDataParser::GetElement() {
