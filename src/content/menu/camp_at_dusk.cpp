@@ -97,15 +97,25 @@ void SetDusk(const GroundScene& ground, const Transform& eyes, float sunBearing)
     air.ambientIntensity = 0.72f;
 }
 
-void BuildCampAtDusk() {
+CampFigures BuildCampAtDusk() {
     const GroundScene scene = BuildScenery("forest");
     SetDusk(scene, AddEyes(scene).transform, 22);
-    Stand(scene, "hunter", "plain", hunterPlace, 205);
-    Stand(scene, "dog", CoatOf("Dog"), dogPlace, 205);
-    Stand(scene, "drone", CoatOf("Drone"), dronePlace, 170).Add<Drift>().reach = {0.2f, 0.08f,
-                                                                                  0.2f};
+    SceneObject& hunter = Stand(scene, "hunter", "plain", hunterPlace, 205);
+    SceneObject& dog = Stand(scene, "dog", CoatOf("Dog"), dogPlace, 205);
+    SceneObject& drone = Stand(scene, "drone", CoatOf("Drone"), dronePlace, 170);
+    drone.Add<Drift>().reach = {0.2f, 0.08f, 0.2f};
     AddSoundPlayer();
     AddSoundscape(scene.camp.fire);
+    return {hunter, dog, drone};
+}
+
+SceneObject& StandIn(const SceneObject& figure, std::string_view kind, std::string_view coat) {
+    SceneObject& spot = CreateObject("Figure", figure.transform.Position());
+    spot.transform.SetRotation(figure.transform.Rotation());
+    AddFigure(spot, kind, coat);
+    if (const Drift* drift = figure.Find<Drift>()) spot.Add<Drift>().reach = drift->reach;
+    spot.SetActive(false);
+    return spot;
 }
 
 }  // namespace content

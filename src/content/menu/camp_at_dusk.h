@@ -8,7 +8,18 @@ namespace content {
 /// Sets the sun low, so many degrees to the right of where the camera looks.
 void SetDusk(const GroundScene& ground, const engine::Transform& eyes, float sunBearing);
 
+/// The figures by the fire.
+struct CampFigures {
+    engine::SceneObject& hunter;
+    engine::SceneObject& dog;
+    engine::SceneObject& drone;
+};
+
 /// With its camera and its sounds.
-void BuildCampAtDusk();
+CampFigures BuildCampAtDusk();
+
+/// A hidden figure of that kind and coat, standing and moving where `figure` does.
+engine::SceneObject& StandIn(const engine::SceneObject& figure, std::string_view kind,
+                             std::string_view coat);
 
 }  // namespace content

@@ -1,15 +1,21 @@
 #include "content/popups/menu_popups.h"
 
+#include "content/menu/camp_at_dusk.h"
 #include "content/menu/skin_cards.h"
 #include "content/theme/theme.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "hunt/quests/vel_game_logics.h"
 #include "services/ads/ads_windows.h"
+#include "services/ads/banners.h"
+#include "services/ads/manager.h"
 #include "services/analytics/analitics_bridge.h"
+#include "services/analytics/senders.h"
 #include "services/popups/block_manager.h"
 #include "services/popups/interstitial_window_controller.h"
 #include "services/popups/lum_info_manager.h"
 #include "services/popups/marks.h"
+#include "services/popups/menu_reactions.h"
 
 namespace content {
 namespace {
@@ -19,16 +25,30 @@ using namespace services;
 
 constexpr int menuPageKey = 0;      ///< In `MarkData`.
 constexpr float pageSlide = 0.25f;  ///< Seconds.
+constexpr int offeredSkin = 0;      ///< The one that the windows picture.
+/// Where the banner's close cross leads, among the places of the configuration.
+constexpr const char* bannerCrossPlace = "BannerCross";
+constexpr const char* schedulerName = "Pop-up scheduler";
+/// The pages over which the banner is not wanted.
+constexpr const char* plainPages[] = {"Settings canvas", "Records canvas", "Gold shop canvas",
+                                      "Special offer canvas"};
 
 EntryAsset EntryOf(const SceneObject& window) {
     return (*InterstitialContainer::Instance)[window.name];
 }
 
+/// Dims the page behind the window, or hides it, and keeps the pointer from it.
+void Scrim(SceneObject& window, float alpha = palette::scrim.a) {
+    Image& cover = Coat(Filling(window), "Dark", palette::scrim.WithAlpha(alpha));
+    Widget::Of(cover.Object()).blocksPointer = true;
+}
+
 void SkinWindow(SceneObject& window, const Caption& title, const Wardrobe& wardrobe) {
+    Scrim(window);
     auto& dialog = Dialog(Filling(window), title, 520);
-    Illustration(dialog, wardrobe.Picture(0), {0, 220});
+    Illustration(dialog, wardrobe.Picture(offeredSkin), {0, 220});
     Aligned(Paragraph(dialog, "Special offer text"), Align::Centre);
-    auto& close = TextButton(dialog, "Got it", Emphasis::Accent).Object();
+    SceneObject& close = TextButton(dialog, "Got it", Emphasis::Accent).Object();
     close.Add<TimeButton>().interstitialData = EntryOf(window);
     auto& closer = close.Add<InterstitialButton>();
     closer.interstitialWindow = EntryOf(window)->interstitialWindow;
@@ -44,7 +64,9 @@ void OfferWindow(SceneObject& window) {
 }
 
 void AdWindow(SceneObject& window) {
-    Widget::Of(Coat(Filling(window), "Dark", palette::scrim).Object()).blocksPointer = true;
+    // The ad covers the screen, and so does what lies beneath it, top bar and all.
+    Scrim(window, 1);
+    window.Add<BannerHider>();
     auto& ad = window.Add<OrrasystemAdsWindow>();
     ad.interstitialData = EntryOf(window);
     ad.closeButton = At(IconButton(window, "close"), anchor::topRight, Vec2(measure::margin));
@@ -57,14 +79,66 @@ EntryAsset Entry(const std::string& id, void (*build)(SceneObject&)) {
     return std::make_shared<InterstitialData>(InterstitialData{id, window});
 }
 
-void BuildScheduler() {
-    const std::vector entries{Entry("StartOffer", StartWindow), Entry("Offer", OfferWindow),
-                              Entry("Video", AdWindow)};
-    SceneObject& scheduler = CreateObject("Pop-up scheduler");
+std::vector<EntryAsset> BuildScheduler() {
+    std::vector entries{Entry("StartOffer", StartWindow), Entry("Offer", OfferWindow),
+                        Entry("Video", AdWindow)};
+    SceneObject& scheduler = CreateObject(schedulerName);
     scheduler.Add<InterstitialContainer>().interstitialDatas = entries;
     scheduler.Add<LumInfoManager>().interstitialData = entries;
     scheduler.Add<InterstitialManager>();
     scheduler.Add<OfferAnalytics>();
+    return entries;
+}
+
+/// The run's entries, which outlive the menu. The scheduler may not have woken yet.
+std::vector<EntryAsset> Entries() {
+    if (const SceneObject* scheduler = FindObject(schedulerName))
+        return scheduler->Get<InterstitialContainer>().interstitialDatas;
+    return BuildScheduler();
+}
+
+WindowAsset WindowOf(const std::vector<EntryAsset>& entries, std::string_view id) {
+    return FindEntry(entries, id)->interstitialWindow;
+}
+
+/// The rotors race for the start window, idle for another, and are themselves again after.
+void AnswerWithRotors(SceneObject& drone, const WindowAsset& startWindow) {
+    using enum AnimationGraph::Condition::Test;
+    auto& animator = *drone.FindInChildren<Animator>(Inactive::Include);
+    animator.graph.states.push_back({.name = "Race", .clip = "fly", .loops = true, .speed = 2.5f});
+    animator.graph.states.push_back({.name = "Idle", .clip = "fly", .loops = true, .speed = 0.4f});
+    for (const auto& [trigger, state] : {std::pair{"StartOffer", "Race"},
+                                         {"Offer", "Idle"},
+                                         {"Menu", animator.graph.states.front().name.c_str()}}) {
+        animator.graph.transitions.push_back({.to = state, .when = {{trigger, Triggered}}});
+    }
+    auto& reaction = animator.Object().Add<OfferDroneController>();
+    reaction.startOffer = startWindow;
+    reaction.soAnimationTriggerName = "StartOffer";
+    reaction.offerAnimationTriggerName = "Offer";
+    reaction.menuAnimationTriggerName = "Menu";
+}
+
+/// While a window offers a coat, the figure by the fire wears it, and the hunter steps aside.
+void BuildReactions(const CampFigures& camp, const std::vector<EntryAsset>& entries) {
+    SceneObject& reactions = CreateObject("Pop-up reactions");
+    const WindowAsset startWindow = WindowOf(entries, "StartOffer");
+    const auto coat = fmt::format("skin{}", offeredSkin + 1);
+
+    SceneObject& offeredDog = StandIn(camp.dog, "dog", coat);
+    auto& dog = reactions.Add<InteractiveOfferControllerWithPlayer>();
+    dog.targetInterstitialWindow = startWindow;
+    dog.offersObjects = {offeredDog};
+    dog.defaultObjects = {camp.dog};
+    dog.player = camp.hunter;
+
+    SceneObject& offeredDrone = StandIn(camp.drone, "drone", coat);
+    auto& drone = reactions.Add<InteractiveOfferController>();
+    drone.targetInterstitialWindow = WindowOf(entries, "Offer");
+    drone.offersObjects = {offeredDrone};
+    drone.defaultObjects = {camp.drone};
+    drone.drone = camp.drone;
+    for (SceneObject* figure : {&camp.drone, &offeredDrone}) AnswerWithRotors(*figure, startWindow);
 }
 
 void BuildInputBlock() {
@@ -77,20 +151,61 @@ void BuildInputBlock() {
 
 }  // namespace
 
-void BuildMenuPopups() {
-    if (!InterstitialContainer::Instance) BuildScheduler();
+void BuildMenuPopups(const CampFigures& camp) {
+    const std::vector<EntryAsset> entries = Entries();
     ScreenCanvas("Pop-ups", 5).Add<InterstitialWindowController>();
     BuildInputBlock();
+    BuildReactions(camp, entries);
+    SceneObject& mainPage = *FindObject("Main page", Inactive::Include);
+    BannerRoom(mainPage, mainPage.GetChild("Panel"));
+    for (const char* page : plainPages) {
+        FindObject(page, Inactive::Include)->Add<BottomBannerManager>();
+    }
 
     if (Preferences::GetInt(hunt::VelGameLogics::COUNT_MISSIONS) == 0) return;
     for (const char* name : {"Records", "Gold shop"}) {
-        SceneObject& button = FindObject("Main page", Inactive::Include)->GetChild(name);
+        SceneObject& button = mainPage.GetChild(name);
         // The button is hidden by its own click, and would take a waiting mark with it.
         auto& mark = CreateObject("Pop-up mark").Add<CustomMark>();
         mark.index = menuPageKey;
         mark.delay = pageSlide;
         button.Get<Button>().clicked.Add(mark, &CustomMark::SendCustomMark);
     }
+}
+
+void OfferPlaceButton(Element column, std::string_view place) {
+    Button& button = Sized(TextButton(column, Verbatim(""), Emphasis::Plain, "star"), {0, 56});
+    Named(button, "Place button");
+    button.Object().GetChild("Text").Add<OfferButtonText>().interstitialData =
+        FindEntry(Entries(), "Offer");
+    auto& opener = button.Object().Add<InterstitialPlaceButton>();
+    opener.interstitialPlaceId = place;
+    opener.interstitialWindow = WindowOf(Entries(), "Offer");
+}
+
+void BannerRoom(SceneObject& page, Element body) {
+    page.Add<BottomBannerManager>().bottomBannerOnEnable =
+        BottomBannerManager::BottomBannerOnEnable::Show;
+    // The plug-in draws the banner itself; this only keeps the page off it.
+    Widget& strip = Widget::Of(Hidden(Box(page, "Banner space")));
+    strip.anchorMin = anchor::bottomLeft;
+    strip.anchorMax = anchor::bottomRight;
+    strip.pivot = anchor::bottom;
+    strip.floats = true;
+    auto& room = page.Add<BannerSetup>();
+    room.menuWidget = body.Widget();
+    room.bannerWidget = strip;
+    room.uiRoot = page.Get<Canvas>();
+    KioManager::Manager::StandardBannerIsReady->Add(room, [&room] { room.SetBanner(true); });
+
+    // The cross gives the room back, and offers what the place names.
+    page.Add<CustomBottomCrossHandler>().CustomEvent.Add(room, [&room] { room.SetBanner(false); });
+    auto& offer = page.Add<LumCrossClickedOffer>();
+    offer.interstitialPlaceId = bannerCrossPlace;
+    offer.interstitialWindow = WindowOf(Entries(), "Offer");
+    auto& word = page.Add<CrossClickedAnalyticsKey>();
+    word.key = "place";
+    word.value = "banner_cross";
 }
 
 }  // namespace content

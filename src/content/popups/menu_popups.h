@@ -1,9 +1,23 @@
-/// The pop-up windows over the main menu. None opens before the player has finished a mission.
+/// The pop-up windows over the main menu, the camp's answers to them, and the bottom banner. No
+/// window opens before the player has finished a mission.
 #pragma once
+
+#include <string_view>
+
+#include "content/theme/element.h"
 
 namespace content {
 
+struct CampFigures;
+
 /// After the main page, on whose buttons it puts its marks.
-void BuildMenuPopups();
+void BuildMenuPopups(const CampFigures& camp);
+
+/// Opens the window that the configuration names for the place, with the caption it gives.
+void OfferPlaceButton(Element column, std::string_view place);
+
+/// Makes room at the foot of a page for the banner that it asks for, and answers the banner's
+/// close cross.
+void BannerRoom(engine::SceneObject& page, Element body);
 
 }  // namespace content

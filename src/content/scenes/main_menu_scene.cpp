@@ -206,15 +206,17 @@ void SpecialOffer(SceneObject& panel) {
 
 void BuildScene() {
     CreateObject("Menu marker").Add<NMenu>();
-    BuildCampAtDusk();
+    const CampFigures camp = BuildCampAtDusk();
     BuildMenuServices();
     auto& menu = CreateObject("Menu").Add<Menu>();
     MainPage(menu);
-    BuildMenuPopups();
     SettingsPage(menu);
     RecordsPages(Growing(Panel(SubPage(menu, menu.statistic, "Records"))), menu);
-    FillGoldPage(Growing(Panel(SubPage(menu, menu.shop, "Gold shop"))));
+    auto& gold = Growing(Panel(SubPage(menu, menu.shop, "Gold shop")));
+    FillGoldPage(gold);
+    OfferPlaceButton(gold, "GoldShop");
     WhenFirstShown(Growing(Panel(SubPage(menu, menu.specialOffer, "Special offer"))), SpecialOffer);
+    BuildMenuPopups(camp);
 
     SceneObject& front = ScreenCanvas("Front", 1);
     menu.upPanel = TopBar(front);

@@ -33,8 +33,8 @@ void MoveEdge(const Ref<Widget>& widget, Vec2 Rect::*corner, float y) {
     SetEdges(*widget, edges);
 }
 
-float BannerHeight() {
-    const int height = int(Canvas::referenceSize.y);
+float BannerHeight(const Canvas& root) {
+    const int height = int(root.referenceSize.y);
     return std::trunc(float(std::min(height, Screen::Width() * height / Screen::Height())) *
                       bannerShare);
 }
@@ -60,7 +60,7 @@ void BannerHider::OnDisabled() {
 }
 
 void BannerSetup::SetBanner(bool value) {
-    const float offset = value ? BannerHeight() : 0;
+    const float offset = value ? BannerHeight(*uiRoot) : 0;
     if (bannerWidget) bannerWidget->Object().SetActive(value);
     MoveEdge(menuWidget, &Rect::min, offset);
     MoveEdge(userWidget, &Rect::min, offset);

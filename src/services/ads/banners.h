@@ -42,6 +42,7 @@ public:
     engine::Ref<engine::Widget> menuWidget;
     engine::Ref<engine::Widget> bannerWidget;
     engine::Ref<engine::Widget> userWidget;
+    engine::Ref<engine::Canvas> uiRoot;  ///< Whose design height the banner's height is a share of.
     /// While the banner is up, these get `min` and `max` as their lower and upper edge offsets,
     /// and `scale` as their vertical scale.
     std::vector<engine::Ref<engine::Widget>> rt;
