@@ -1,8 +1,12 @@
 #include "engine/audio/audio.h"
 #include "engine/java/desktop_host.h"
+#include "engine/platform/screen.h"
 #include "foundation/foundation_test.h"
+#include "hunt/companions/drone_controller.h"
 #include "services/ads/ads_windows.h"
+#include "services/ads/banners.h"
 #include "services/ads/manager.h"
+#include "services/analytics/analitics_bridge.h"
 #include "services/analytics/event_manager.h"
 #include "services/analytics/senders.h"
 #include "services/popups/block_manager.h"
@@ -26,8 +30,10 @@ protected:
 
     void OnRunStarted() override {
         auto host = std::make_unique<DesktopHost>();
-        host->Define(KioManager::module.pluginClass,
-                     [this](auto&&...) { return JavaResult(isAdReady); });
+        host->Define(KioManager::module.pluginClass, [this](std::string_view method, auto&&) {
+            adCalls.emplace_back(method);
+            return JavaResult(isAdReady);
+        });
         host->Define(AnalyticsManager::module.pluginClass,
                      [this](auto, const JavaArguments& arguments) {
                          sent += std::get<std::string>(arguments[0]);
@@ -90,10 +96,21 @@ protected:
         Step();
     }
 
+    /// With the window that the editor chose, which the place may replace.
+    template <class Button>
+    Button& SpawnAtPlace(std::string_view place, const EntryAsset& editorChoice) {
+        return Spawn<Button>([&](Button& button) {
+            button.Object().template Add<engine::Button>();
+            button.interstitialPlaceId = place;
+            button.interstitialWindow = editorChoice->interstitialWindow;
+        });
+    }
+
     support::LoopbackServer server;
     Ref<SceneObject> controller;
     bool isAdReady = false;
     std::string sent;
+    std::vector<std::string> adCalls;
 };
 
 TEST_F(PopupsTest, AServedScheduleChangesTheWindowsFromRunToRun) {
@@ -205,6 +222,130 @@ TEST_F(PopupsTest, RemoteValuesSwitchDelayAndCaption) {
     EXPECT_TRUE(cross.IsActive() && !words.IsActive());
     Pass(0.2);
     EXPECT_TRUE(words.IsActive());
+}
+
+TEST_F(PopupsTest, EachScreenSetsTheBannerAndHandsItBackAsItWas) {
+    using enum BottomBannerManager::BottomBannerOnEnable;
+    Spawn<AnalyticsManager::EventManager>();
+    isAdReady = true;
+    auto& menu =
+        Spawn<BottomBannerManager>([](auto& screen) { screen.bottomBannerOnEnable = Show; });
+    Manager::onManagerHandler("standardBannerIsReady", "");
+    auto& settings = Spawn<BottomBannerManager>();
+    EXPECT_THAT(
+        std::exchange(adCalls, {}),
+        testing::ElementsAre("isContentReadyForEventWithName",
+                             "presentStandardBannerWithParameters", "dismissStandardBanner"));
+
+    // Closing the settings asks for the banner again; closing the menu keeps it, as was wished
+    // before either opened.
+    settings.Object().SetActive(false);
+    menu.Object().SetActive(false);
+    EXPECT_THAT(adCalls, testing::ElementsAre("isContentReadyForEventWithName"));
+    EXPECT_EQ(sent, "present_standard_banner;present_standard_banner;");
+    EXPECT_EQ(Logged("Standard banner is already displayed"), 1);
+}
+
+TEST_F(PopupsTest, TheBannerTakesAShareOfTheShorterSideOfTheScreen) {
+    struct Case {
+        int width, height;
+        float offset;
+    };
+    for (const Case c : {Case{1080, 1920, 64}, Case{1920, 1080, 115}}) {
+        SCOPED_TRACE(fmt::format("{} x {}", c.width, c.height));
+        Screen::SetSize(c.width, c.height);
+        SceneObject& root = CreateObject("Canvas");
+        Widget& menu = Widget::Of(root.AddChild("Menu"));
+        menu.Stretch();
+        Widget& banner = Widget::Of(root.AddChild("Banner"));
+        banner.anchorMin = anchor::bottomLeft;
+        banner.anchorMax = anchor::bottomRight;
+        banner.pivot = anchor::bottom;
+        auto& setup = Spawn<BannerSetup>([&](BannerSetup& layout) {
+            layout.uiRoot = root.Add<Canvas>();
+            layout.menuWidget = menu;
+            layout.bannerWidget = banner;
+        });
+        // Heights are measured from the canvas's lower edge.
+        for (const bool isShown : {true, false, true}) {
+            setup.SetBanner(isShown);
+            menu.LayOutNow();
+            const float floor = Widget::Of(root).Bounds().min.y;
+            EXPECT_EQ(menu.BoundsInParent().min.y - floor, isShown ? c.offset : 0);
+            EXPECT_EQ(banner.Object().IsActive(), isShown);
+            if (isShown) {
+                EXPECT_EQ(banner.BoundsInParent().max.y - floor, c.offset);
+            }
+        }
+        Restart();
+    }
+}
+
+TEST_F(PopupsTest, PlaceButtonsAndTheBannerCrossOpenTheWindowsThatTheirPlacesName) {
+    Serve(R"({"InterstitialPlaces": {"Shop": "B", "Cross": "B", "Nowhere": "Z"}})");
+    StartScheduler();
+    const std::vector entries{Entry("A"), Entry("B")};
+    Spawn<InterstitialContainer>().interstitialDatas = entries;
+    Step();
+    std::string opened;
+    for (const char* place : {"Shop", "Nowhere", "Unknown"}) {
+        SpawnAtPlace<InterstitialPlaceButton>(place, entries[0])
+            .Object()
+            .Get<Button>()
+            .clicked.Raise();
+        opened += OpenWindow();
+        Hub::ActivateInterstitialWindow(entries[1]->interstitialWindow, false);
+    }
+    EXPECT_EQ(opened, "BAA");
+
+    auto& cross = SpawnAtPlace<LumCrossClickedOffer>("Cross", entries[0]);
+    int customClicks = 0;
+    Spawn<CustomBottomCrossHandler>().CustomEvent.Add(cross, [&] { ++customClicks; });
+    Spawn<CrossClickedAnalyticsKey>([](auto& word) {
+        word.key = "place";
+        word.value = "cross";
+    });
+    Step();
+    Manager::onManagerHandler("standardBannerCloseButtonClicked", "");
+    EXPECT_EQ(OpenWindow(), "B");
+    EXPECT_EQ(customClicks, 1);
+    EXPECT_EQ(AnalyticsDictionaryExtensions::GetAnalyticsWord("place"), "cross");
+}
+
+TEST_F(PopupsTest, TheDroneAnswersEachWindowAndTheDroneButton) {
+    const EntryAsset start = Entry("S");
+    SceneObject& drone = CreateObject("Drone");
+    auto& animator = drone.Add<Animator>();
+    animator.SetEnabled(false);  // Only its parameters are looked at.
+    auto& reaction = drone.Add<OfferDroneController>();
+    reaction.startOffer = start->interstitialWindow;
+    reaction.soAnimationTriggerName = "Start";
+    reaction.offerAnimationTriggerName = "Other";
+    reaction.menuAnimationTriggerName = "Menu";
+    Spawn<InteractiveOfferController>([&](auto& swap) {
+        swap.targetInterstitialWindow = start->interstitialWindow;
+        swap.drone = drone;
+    });
+    const auto triggers = [&] {
+        std::string set;
+        for (const char* name : {"Start", "Other", "Menu"})
+            set += animator.GetBool(name) ? name : "";
+        return set;
+    };
+    struct Case {
+        EntryAsset entry;
+        bool isOpen;
+        const char* trigger;
+    };
+    for (const Case& c : {Case{Entry("A"), true, "Other"}, Case{start, true, "Start"},
+                          Case{start, false, "Menu"}, Case{Entry("A"), false, "Menu"}}) {
+        Hub::ActivateInterstitialWindow(c.entry->interstitialWindow, c.isOpen);
+        EXPECT_EQ(triggers(), c.trigger);
+    }
+    hunt::ShowDroneButton::onActivateDrone->Raise(false);
+    EXPECT_FALSE(drone.IsActive());
+    hunt::ShowDroneButton::onActivateDrone->Raise(true);
+    EXPECT_TRUE(drone.IsActive());
 }
 
 TEST(IngoingText, SourcesNest) {

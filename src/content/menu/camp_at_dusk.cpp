@@ -44,6 +44,12 @@ private:
     float phase = 0;
 };
 
+/// Hides its object once the scene has started, so that what the object carries has woken first,
+/// and hears from the start what it listens to.
+class HiddenOnceAwake : public Component {
+    void OnStarted() override { Object().SetActive(false); }
+};
+
 /// The skin that was chosen for the last hunt.
 std::string CoatOf(std::string_view target) {
     const int chosen = foundation::KeystashHelper::GetInt(
@@ -114,7 +120,7 @@ SceneObject& StandIn(const SceneObject& figure, std::string_view kind, std::stri
     spot.transform.SetRotation(figure.transform.Rotation());
     AddFigure(spot, kind, coat);
     if (const Drift* drift = figure.Find<Drift>()) spot.Add<Drift>().reach = drift->reach;
-    spot.SetActive(false);
+    spot.Add<HiddenOnceAwake>();
     return spot;
 }
 

@@ -18,7 +18,8 @@ struct CampFigures {
 /// With its camera and its sounds.
 CampFigures BuildCampAtDusk();
 
-/// A hidden figure of that kind and coat, standing and moving where `figure` does.
+/// A figure of that kind and coat, standing and moving where `figure` does, and hidden from the
+/// first frame.
 engine::SceneObject& StandIn(const engine::SceneObject& figure, std::string_view kind,
                              std::string_view coat);
 
