@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 
+#include <dlfcn.h>
+#include <jvmti.h>
+
 #include "engine/platform/files.h"
 #include "services/ads/manager.h"
 #include "services/analytics/event_manager.h"
@@ -24,6 +27,44 @@ using KioManager::Manager;
 using KioNetworkReachability::Internet;
 
 const std::string foreign = "Ёж 鹿 🦌";
+
+/// The references that native code holds into the machine: global ones, and local ones of threads
+/// that are in native code or attached to it, as the machine's own tool interface counts them.
+struct JniRoots {
+    int global = 0;
+    int local = 0;
+
+    bool operator==(const JniRoots&) const = default;
+
+    static JniRoots Count() {
+        using Machines = jint(JavaVM**, jsize, jsize*);
+        auto* machines = reinterpret_cast<Machines*>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
+        JavaVM* machine = nullptr;
+        jsize count = 0;
+        jvmtiEnv* tools = nullptr;
+        if (!machines || machines(&machine, 1, &count) != JNI_OK || count != 1 ||
+            machine->GetEnv(reinterpret_cast<void**>(&tools), JVMTI_VERSION_1_2) != JNI_OK) {
+            throw std::runtime_error("No machine to count the references of");
+        }
+        jvmtiCapabilities wanted{};
+        wanted.can_tag_objects = 1;
+        if (tools->AddCapabilities(&wanted) != JVMTI_ERROR_NONE) {
+            throw std::runtime_error("The machine does not walk its heap for us");
+        }
+        jvmtiHeapCallbacks callbacks{};
+        callbacks.heap_reference_callback = [](jvmtiHeapReferenceKind kind,
+                                               const jvmtiHeapReferenceInfo*, jlong, jlong, jlong,
+                                               jlong*, jlong*, jint, void* counted) -> jint {
+            auto& roots = *static_cast<JniRoots*>(counted);
+            if (kind == JVMTI_HEAP_REFERENCE_JNI_GLOBAL) ++roots.global;
+            if (kind == JVMTI_HEAP_REFERENCE_JNI_LOCAL) ++roots.local;
+            return 0;  // The roots alone, not what they lead to.
+        };
+        JniRoots roots;
+        tools->FollowReferences(0, nullptr, nullptr, &callbacks, &roots);
+        return roots;
+    }
+};
 
 class PluginsTest : public support::GameTest {
 protected:
@@ -131,8 +172,20 @@ TEST_F(PluginsTest, MessagesFromJavaRaiseTheirEventsInTheNextFrame) {
 }
 
 TEST_F(PluginsTest, ThousandsOfCallsLeaveNoReferenceBehind) {
-    for (int i = 0; i < 3000; ++i) EventManager::LogEventWithData("e", {{"a", "1"}, {"b", "2"}});
+    const JniRoots before = JniRoots::Count();
+    for (int i = 0; i < 1000; ++i) {
+        EventManager::LogEventWithData("e", {{"a", "1"}, {"b", "2"}});
+        EventManager::LogRevenue(foreign, 1.5f, i);
+        EXPECT_EQ(Policy::GetPrivacyUrl(), "getPrivacyUrl");
+        EXPECT_TRUE(Manager::IsContentReadyForEventWithName("e", ""));
+        Tell(KioNetworkReachability::module, "send", {"connectionStateChanged", foreign});
+    }
+    Step();
+    Probe("takeCalls");
     EXPECT_EQ(Probe("survivors"), "0");
+    const JniRoots after = JniRoots::Count();
+    EXPECT_EQ(after.global, before.global);
+    EXPECT_EQ(after.local, before.local);
 }
 
 }  // namespace
