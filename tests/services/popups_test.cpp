@@ -222,6 +222,13 @@ TEST_F(PopupsTest, RemoteValuesSwitchDelayAndCaption) {
     EXPECT_TRUE(cross.IsActive() && !words.IsActive());
     Pass(0.2);
     EXPECT_TRUE(words.IsActive());
+
+    auto& parser = Spawn<CustomDataParser>([](auto& reader) { reader.dataLink = "Menu/Look"; });
+    EXPECT_EQ(parser.GetElement(), R"("CROSS")");
+    for (const char* missing : {"Menu/Look/Deeper", "Nothing/Here"}) {
+        parser.Parse(missing);
+        EXPECT_EQ(parser.GetElement(), "null");
+    }
 }
 
 TEST_F(PopupsTest, EachScreenSetsTheBannerAndHandsItBackAsItWas) {

@@ -1,5 +1,7 @@
 #include "services/analytics/senders.h"
 
+#include <limits>
+
 #include "services/analytics/event_manager.h"
 
 namespace services {
@@ -12,7 +14,8 @@ void CustomAnalyticsSender::Fire() {
 }
 
 void CustomAnalyticsSender::CustomSend() {
-    if (delay <= 0) {
+    // The least delay that counts is the smallest float above 0.
+    if (delay <= std::numeric_limits<float>::denorm_min()) {
         Send();
     } else if (Object().IsActiveInHierarchy()) {
         Run(SendLater());

@@ -1,5 +1,7 @@
 #include "services/popups/lum_info_manager.h"
 
+#include <ranges>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/device.h"
@@ -186,7 +188,15 @@ void InterstitialPlaceButton::OnButtonClicked() {
 }
 
 void CustomDataParser::Parse(std::string_view path) {
-    currentJson = Descend(Member(StoredOffers(), Self::CONFIG), path).dump();
+    dataLinkArray = {std::string(Self::PROVIDER), std::string(Self::CONFIG)};
+    for (const auto key : std::views::split(path, '/'))
+        dataLinkArray.emplace_back(key.begin(), key.end());
+    Json node = ParseJsonOrNull(Preferences::GetString(Self::DEFAULT_STORAGE_CONFIGS));
+    for (const std::string& key : dataLinkArray) {
+        if (node.is_null()) break;
+        node = Member(node, key);
+    }
+    currentJson = node.dump();
 }
 
 const std::string& CustomDataParser::GetElement() {

@@ -130,6 +130,7 @@ public:
     const std::string& GetElement();
 
 private:
+    std::vector<std::string> dataLinkArray;  ///< The keys of the last path.
     std::string currentJson;
 };
 
