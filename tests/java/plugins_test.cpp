@@ -1,6 +1,8 @@
 // The game against small plug-ins in a real virtual machine that checks every JNI call.
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include <dlfcn.h>
 #include <jvmti.h>
@@ -183,7 +185,13 @@ TEST_F(PluginsTest, ThousandsOfCallsLeaveNoReferenceBehind) {
     Step();
     Probe("takeCalls");
     EXPECT_EQ(Probe("survivors"), "0");
-    const JniRoots after = JniRoots::Count();
+    // The machine's compiler threads hold references of their own while they work, so only a
+    // difference that lasts is a leak.
+    JniRoots after = JniRoots::Count();
+    for (int tries = 0; after != before && tries < 20; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        after = JniRoots::Count();
+    }
     EXPECT_EQ(after.global, before.global);
     EXPECT_EQ(after.local, before.local);
 }
