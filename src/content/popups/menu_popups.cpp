@@ -149,6 +149,33 @@ void BuildInputBlock() {
     canvas.Add<BlockManager>().duration = pageSlide;
 }
 
+/// Makes room at the foot of the page for the banner that it asks for, and answers the banner's
+/// close cross.
+void BannerRoom(SceneObject& page, Element body) {
+    page.Add<BottomBannerManager>().bottomBannerOnEnable =
+        BottomBannerManager::BottomBannerOnEnable::Show;
+    // The plug-in draws the banner itself; this only keeps the page off it.
+    Widget& strip = Widget::Of(Hidden(Box(page, "Banner space")));
+    strip.anchorMin = anchor::bottomLeft;
+    strip.anchorMax = anchor::bottomRight;
+    strip.pivot = anchor::bottom;
+    strip.floats = true;
+    auto& room = page.Add<BannerSetup>();
+    room.menuWidget = body.Widget();
+    room.bannerWidget = strip;
+    room.uiRoot = page.Get<Canvas>();
+    KioManager::Manager::StandardBannerIsReady->Add(room, [&room] { room.SetBanner(true); });
+
+    // The cross gives the room back, and offers what the place names.
+    page.Add<CustomBottomCrossHandler>().CustomEvent.Add(room, [&room] { room.SetBanner(false); });
+    auto& offer = page.Add<LumCrossClickedOffer>();
+    offer.interstitialPlaceId = bannerCrossPlace;
+    offer.interstitialWindow = WindowOf(Entries(), "Offer");
+    auto& word = page.Add<CrossClickedAnalyticsKey>();
+    word.key = "place";
+    word.value = "banner_cross";
+}
+
 }  // namespace
 
 void BuildMenuPopups(const CampFigures& camp) {
@@ -181,31 +208,6 @@ void OfferPlaceButton(Element column, std::string_view place) {
     auto& opener = button.Object().Add<InterstitialPlaceButton>();
     opener.interstitialPlaceId = place;
     opener.interstitialWindow = WindowOf(Entries(), "Offer");
-}
-
-void BannerRoom(SceneObject& page, Element body) {
-    page.Add<BottomBannerManager>().bottomBannerOnEnable =
-        BottomBannerManager::BottomBannerOnEnable::Show;
-    // The plug-in draws the banner itself; this only keeps the page off it.
-    Widget& strip = Widget::Of(Hidden(Box(page, "Banner space")));
-    strip.anchorMin = anchor::bottomLeft;
-    strip.anchorMax = anchor::bottomRight;
-    strip.pivot = anchor::bottom;
-    strip.floats = true;
-    auto& room = page.Add<BannerSetup>();
-    room.menuWidget = body.Widget();
-    room.bannerWidget = strip;
-    room.uiRoot = page.Get<Canvas>();
-    KioManager::Manager::StandardBannerIsReady->Add(room, [&room] { room.SetBanner(true); });
-
-    // The cross gives the room back, and offers what the place names.
-    page.Add<CustomBottomCrossHandler>().CustomEvent.Add(room, [&room] { room.SetBanner(false); });
-    auto& offer = page.Add<LumCrossClickedOffer>();
-    offer.interstitialPlaceId = bannerCrossPlace;
-    offer.interstitialWindow = WindowOf(Entries(), "Offer");
-    auto& word = page.Add<CrossClickedAnalyticsKey>();
-    word.key = "place";
-    word.value = "banner_cross";
 }
 
 }  // namespace content

@@ -16,8 +16,4 @@ void BuildMenuPopups(const CampFigures& camp);
 /// Opens the window that the configuration names for the place, with the caption it gives.
 void OfferPlaceButton(Element column, std::string_view place);
 
-/// Makes room at the foot of a page for the banner that it asks for, and answers the banner's
-/// close cross.
-void BannerRoom(engine::SceneObject& page, Element body);
-
 }  // namespace content

@@ -28,8 +28,11 @@ private:
 
 class ButtonCustomAnalyticsSender : public CustomAnalyticsSender {
     void OnCreated() override {
-        Object().Get<engine::Button>().clicked.Add(*this, [this] { Fire(); });
+        button = Object().Get<engine::Button>();
+        button->clicked.Add(*this, [this] { Fire(); });
     }
+
+    engine::Ref<engine::Button> button;
 };
 
 class CustomEnableAnalyticsSender : public CustomAnalyticsSender {
@@ -78,8 +81,11 @@ public:
 
 class ButtonEventMark : public EventMark {
     void OnCreated() override {
-        Object().Get<engine::Button>().clicked.Add(*this, &EventMark::Activate);
+        button = Object().Get<engine::Button>();
+        button->clicked.Add(*this, &EventMark::Activate);
     }
+
+    engine::Ref<engine::Button> button;
 };
 
 class WindowEventMark : public EventMark {
