@@ -68,18 +68,21 @@ protected:
 
     /// Clears the board for a quest of the test's own, and takes that.
     hunt::QuestCard& Take(std::vector<hunt::TaskDescription> tasks, int minutes = 5) {
-        const hunt::Quest quest{.mission = {std::move(tasks)}, .parametersLevel = {minutes, 300}};
+        hunt::QuestCard& card = PinUp(std::make_shared<hunt::Quest>(
+            hunt::Quest{.mission = {std::move(tasks)}, .parametersLevel = {minutes, 300}}));
+        card.getQuestButton->clicked.Raise();
+        return card;
+    }
+
+    /// Clears the board and puts that quest alone on it, not yet taken.
+    static hunt::QuestCard& PinUp(std::shared_ptr<hunt::Quest> quest) {
         // One that nobody takes would otherwise be its twin, and share its fate.
         Logics().numberOfQuest = 1;
         const auto stale = Logics().Board();
-        Logics().allQuests.push_back(std::make_shared<hunt::Quest>(quest));
-        const auto others = std::exchange(Logics().allQuests, {Logics().allQuests.back()});
+        const auto others = std::exchange(Logics().allQuests, {std::move(quest)});
         for (const auto& card : stale) card->TimeOver();
         Logics().allQuests = others;
-
-        hunt::QuestCard& card = *Logics().Board().front();
-        card.getQuestButton->clicked.Raise();
-        return card;
+        return *Logics().Board().front();
     }
 
 private:

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "camp_test.h"
+#include "content/hunt/quests/quest_book.h"
 #include "hunt/animals/vel_animals_logic.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 
@@ -70,10 +71,11 @@ protected:
                });
     }
 
-    static Vec3 ChestOf(const VelAnimalsLogic& animal) {
-        const auto isChest = [](SceneObject& bone) { return bone.name == "Chest"; };
-        return animal.Object().Search(Inactive::Skip, isChest)->transform.Position();
+    static Vec3 BoneOf(const VelAnimalsLogic& animal, std::string_view name) {
+        const auto isIt = [name](SceneObject& bone) { return bone.name == name; };
+        return animal.Object().Search(Inactive::Skip, isIt)->transform.Position();
     }
+    static Vec3 ChestOf(const VelAnimalsLogic& animal) { return BoneOf(animal, "Chest"); }
 
     static float DistanceTo(const VelAnimalsLogic& animal) {
         return glm::distance(ChestOf(animal), HunterAt());
@@ -98,37 +100,54 @@ protected:
             StepUntil([] { return *VelWeaponEventAggregator::state == HunterState::normal; }, 20));
     }
 
-    void FireAt(const VelAnimalsLogic& animal) {
+    void FireAt(const VelAnimalsLogic& animal, const char* bone = "Chest") {
         if (Gun().ammo.ammo == 0) Press(Key::R);
         AwaitWeapon();
-        AimAt([&] { return ChestOf(animal); });
+        AimAt([&] { return BoneOf(animal, bone); });
         if (!IsInSight(animal)) return;
         Press(Key::MouseLeft);
         Pass(0.5);
         AwaitFreeHands();
     }
 
-    /// A short stage of a walk, or a shot at whatever attacks.
-    void Advance(Vec3 goal) {
-        const auto* attacker = Nearest([](const VelAnimalsLogic& animal) {
-            return animal.state == VelAnimalsLogic::State::Attack && IsInSight(animal);
+    /// Faces the nearest animal that charges, and shoots it in the face once nothing is in
+    /// the way. Returns whether one did.
+    bool Defend() {
+        const VelAnimalsLogic* attacker = Nearest([](const VelAnimalsLogic& animal) {
+            return animal.state == VelAnimalsLogic::State::Attack && DistanceTo(animal) < 60;
         });
-        if (attacker) return FireAt(*attacker);
+        if (!attacker) return false;
+        if (IsInSight(*attacker)) {
+            FireAt(*attacker, "Head");
+        } else {
+            AimAt([&] { return ChestOf(*attacker); });
+        }
+        return true;
+    }
+
+    /// A short stage of a walk, unless something attacks.
+    void Advance(Vec3 goal) {
+        if (Defend()) return;
         WalkTo(goal, std::max(1.5f, glm::length(Flat(goal - HunterAt())) - 10));
     }
 
     void Reach(Vec3 goal, float within) {
         for (int stage = 0; glm::length(Flat(goal - HunterAt())) > within; ++stage) {
             ASSERT_LT(stage, 200);
+            ASSERT_NE(NGameMenu::State(), MenuState::Loss) << "Killed on the way";
             ASSERT_NO_FATAL_FAILURE(Advance(goal));
         }
     }
 
     /// Stalks it, shoots it, walks up to it and uses the carcass.
-    void Hunt(VelAnimalsLogic& animal) {
+    void Hunt(VelAnimalsLogic& animal, const char* bone = "Chest") {
         for (int stage = 0; animal.IsAlive(); ++stage) {
             ASSERT_LT(stage, 200);
-            ASSERT_NO_FATAL_FAILURE(IsInSight(animal) ? FireAt(animal) : Advance(ChestOf(animal)));
+            ASSERT_NE(NGameMenu::State(), MenuState::Loss)
+                << "Killed hunting " << animal.Object().name;
+            if (Defend()) continue;
+            ASSERT_NO_FATAL_FAILURE(IsInSight(animal) ? FireAt(animal, bone)
+                                                      : Advance(ChestOf(animal)));
         }
         Pass(2);
         ASSERT_NO_FATAL_FAILURE(Reach(ChestOf(animal), 2));
@@ -138,24 +157,53 @@ protected:
         AwaitFreeHands();
     }
 
+    static bool IsNeeded(const TaskDescription& task) {
+        return !task.additionally && task.count > 0 && !task.done;
+    }
+
+    /// The nearest animal that the quest still wants: its trophy first, then any of its kinds.
+    static VelAnimalsLogic* Quarry(const Quest& quest) {
+        const auto needs = [&](std::string_view key) {
+            return std::ranges::any_of(quest.mission.task, [&](const TaskDescription& task) {
+                return task.key == key && IsNeeded(task);
+            });
+        };
+        const std::string trophy = quest.trophyObject.trophyObject.name;
+        if (!trophy.empty() && needs("trophy")) {
+            return Nearest([&](const VelAnimalsLogic& animal) {
+                return animal.trophy && animal.Object().name == trophy;
+            });
+        }
+        return Nearest([&](const VelAnimalsLogic& animal) {
+            return !animal.trophy &&
+                   (animal.Object().name == trophy ||
+                    std::ranges::any_of(quest.objectSpawn, [&](const ObjectSpawn& entry) {
+                        return entry.spawnObject.name == animal.Object().name;
+                    }));
+        });
+    }
+
+    /// Hunts what it asks for until every task that it needs is done, and hands it in.
     void Fulfil(const Quest& quest) {
+        const double taken = Time::Now();
         Press(Key::Escape);
         WalkTo(start);
         WalkTo(Gate());
-        const TaskDescription& task = quest.mission.task.front();
-        const bool isForATrophy = task.key == "trophy";
-        const std::string species = isForATrophy ? quest.trophyObject.trophyObject.name
-                                                 : quest.objectSpawn.front().spawnObject.name;
-        while (!task.done) {
-            VelAnimalsLogic* quarry = Nearest([&](const VelAnimalsLogic& animal) {
-                return animal.Object().name == species && animal.trophy == isForATrophy;
+        const auto wantsHeads = [&] {
+            return std::ranges::any_of(quest.mission.task, [](const TaskDescription& task) {
+                return task.key == "headshot" && IsNeeded(task);
             });
-            ASSERT_TRUE(quarry);
-            ASSERT_NO_FATAL_FAILURE(Hunt(*quarry));
+        };
+        for (int kill = 0; std::ranges::any_of(quest.mission.task, IsNeeded); ++kill) {
+            ASSERT_LT(kill, 20) << "It takes too many";
+            VelAnimalsLogic* quarry = Quarry(quest);
+            ASSERT_TRUE(quarry) << "Nothing that it wants is left alive";
+            ASSERT_NO_FATAL_FAILURE(Hunt(*quarry, wantsHeads() ? "Head" : "Chest"));
         }
         ASSERT_NO_FATAL_FAILURE(Reach(Gate(), 3));
         WalkTo(start);
         ASSERT_NO_FATAL_FAILURE(EnterTheTent());
+        ASSERT_LT(Time::Now() - taken, quest.parametersLevel.time * 60) << "Too late";
         const int gold = Gold();
         Click("quest_hand_in");
         ASSERT_EQ(Gold(), gold + quest.parametersLevel.money);
@@ -214,5 +262,37 @@ TEST_F(CareerTest, FromANewGameToASecondWeaponThatIsStillThereTomorrow) {
     EXPECT_EQ(VelGameLogics::CountComplatedMissions(), 4);
     EXPECT_EQ(foundation::KeystashHelper::GetString("TrophyBoar"), "taken");
 }
+
+/// Each quest alone, on the first ground that offers it, by a hunter who owns the starter rifle
+/// with its hundred cartridges and nothing else.
+class EveryQuestTest : public CareerTest, public testing::WithParamInterface<int> {};
+
+TEST_P(EveryQuestTest, CanBeFinishedInTimeWithTheStarterRifle) {
+    std::shared_ptr<Quest> quest;
+    std::string scene;
+    for (const auto& [ground, name] :
+         {std::pair{"forest", "Location01"}, {"lake", "Location02"}, {"valley", "Location03"}}) {
+        for (const auto& offered : content::QuestsOf(ground)) {
+            if (!quest && offered->info.questNumber == GetParam()) {
+                quest = offered;
+                scene = name;
+            }
+        }
+    }
+    ASSERT_TRUE(quest) << "No ground offers it";
+    foundation::KeystashHelper::SetBool(firstStartKey, true);
+    Open(scene);
+    PackCell(0).Put(content::ItemOf("Lee-Enfield SMLE"), 1);
+    Give("rifle_ammo", 100);
+    AwaitWeapon();
+    Pass(2);
+    start = HunterAt();
+
+    ASSERT_NO_FATAL_FAILURE(EnterTheTent());
+    Click(PinUp(quest).getQuestButton->Object());
+    ASSERT_NO_FATAL_FAILURE(Fulfil(*quest));
+}
+
+INSTANTIATE_TEST_SUITE_P(Quests, EveryQuestTest, testing::Range(1, 20));
 
 }  // namespace
