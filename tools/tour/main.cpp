@@ -22,6 +22,7 @@ const Chapter chapters[] = {
     {"weapons", tour::VisitWeapons},
     {"animals", tour::VisitAnimals},
     {"hunt", tour::VisitHunt},
+    {"camp", tour::VisitCamp},
     {"modes", tour::VisitModes},
     {"quality", tour::VisitQualityLevels},
     {"touch", tour::VisitTouchLayout, true},

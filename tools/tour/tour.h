@@ -33,6 +33,7 @@ void VisitGrounds(Tour& tour);
 void VisitWeapons(Tour& tour);
 void VisitAnimals(Tour& tour);
 void VisitHunt(Tour& tour);
+void VisitCamp(Tour& tour);
 void VisitQualityLevels(Tour& tour);
 void VisitModes(Tour& tour);
 void VisitTouchLayout(Tour& tour);
