@@ -136,7 +136,9 @@ public:
         const Holdings found = Read();
         const bool agrees = journal.IsEmpty() || IsAllowed(found);
         if (agrees) {
-            fmt::print("errands: agrees: {}\n", found.Text());
+            const bool isHalfway = journal.Last().find(" | ") != std::string::npos;
+            fmt::print("errands: agrees{}: {}\n", isHalfway ? ", after a half-done errand" : "",
+                       found.Text());
         } else {
             fmt::print("errands: DISAGREES: found {}\nerrands: expected {}\n", found.Text(),
                        journal.Last());
