@@ -2,6 +2,7 @@
 
 #include "content/menu/camp_at_dusk.h"
 #include "content/menu/skin_cards.h"
+#include "content/popups/menu_analytics.h"
 #include "content/theme/theme.h"
 #include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
@@ -16,6 +17,8 @@
 #include "services/popups/lum_info_manager.h"
 #include "services/popups/marks.h"
 #include "services/popups/menu_reactions.h"
+#include "services/remote/ingoing_text.h"
+#include "services/remote/lum_behaviours.h"
 
 namespace content {
 namespace {
@@ -23,7 +26,9 @@ namespace {
 using namespace engine;
 using namespace services;
 
-constexpr int menuPageKey = 0;      ///< In `MarkData`.
+// Keys in `MarkData`.
+constexpr int menuPageKey = 0;      ///< A page opens.
+constexpr int menuBackKey = 1;      ///< The player comes back from the settings.
 constexpr float pageSlide = 0.25f;  ///< Seconds.
 constexpr int offeredSkin = 0;      ///< The one that the windows picture.
 /// Where the banner's close cross leads, among the places of the configuration.
@@ -43,11 +48,27 @@ void Scrim(SceneObject& window, float alpha = palette::scrim.a) {
     Widget::Of(cover.Object()).blocksPointer = true;
 }
 
+/// The coat's name, in the colour of what is offered.
+SceneObject& CoatLine(Element dialog, const Wardrobe& wardrobe) {
+    Text& line = Aligned(Heading(dialog, Verbatim(""), 26), Align::Centre);
+    auto coat = std::make_shared<IngoingColor>();
+    coat->abstractIngoingText = std::make_shared<IngoingLocalize>(wardrobe.NameKey(offeredSkin));
+    coat->color = palette::amber;
+    line.Object().Add<ComponentIngoingText>().ingoingText = coat;
+    return line.Object();
+}
+
 void SkinWindow(SceneObject& window, const Caption& title, const Wardrobe& wardrobe) {
     Scrim(window);
+    WindowAnalytics(window);
     auto& dialog = Dialog(Filling(window), title, 520);
     Illustration(dialog, wardrobe.Picture(offeredSkin), {0, 220});
-    Aligned(Paragraph(dialog, "Special offer text"), Align::Centre);
+    // The configuration says whether the window names the coat or tells of the offer.
+    auto& body = window.Add<LumEnableObject>();
+    body.lumDataKey = "Windows/Body";
+    body.objectKeys = {
+        {CoatLine(dialog, wardrobe), "Coat"},
+        {Aligned(Paragraph(dialog, "Special offer text"), Align::Centre).Object(), "text"}};
     SceneObject& close = TextButton(dialog, "Got it", Emphasis::Accent).Object();
     close.Add<TimeButton>().interstitialData = EntryOf(window);
     auto& closer = close.Add<InterstitialButton>();
@@ -66,6 +87,7 @@ void OfferWindow(SceneObject& window) {
 void AdWindow(SceneObject& window) {
     // The ad covers the screen, and so does what lies beneath it, top bar and all.
     Scrim(window, 1);
+    WindowAnalytics(window);
     window.Add<BannerHider>();
     auto& ad = window.Add<OrrasystemAdsWindow>();
     ad.interstitialData = EntryOf(window);
@@ -174,6 +196,23 @@ void BannerRoom(SceneObject& page, Element body) {
     auto& word = page.Add<CrossClickedAnalyticsKey>();
     word.key = "place";
     word.value = "banner_cross";
+    BannerCrossAnalytics(page);
+}
+
+/// Where a veteran may be offered a window: as the records or the shop open, and on the way back
+/// from the settings. Each button says where it was.
+void PlaceMarks(SceneObject& mainPage) {
+    for (const auto& [page, button, place] : {std::tuple{"Records canvas", "Records", "records"},
+                                              {"Gold shop canvas", "Gold shop", "gold_shop"}}) {
+        SetsPlace(mainPage.GetChild(button), place);
+        auto& mark = FindObject(page, Inactive::Include)->Add<WindowMark>();
+        mark.index = menuPageKey;
+        mark.delay = pageSlide;  // For the page to slide in.
+    }
+    SceneObject& back = FindObject("Settings canvas", Inactive::Include)->GetChild("back");
+    SetsPlace(back, "settings");
+    // The page and its button are gone as soon as it is clicked, and a waiting mark with them.
+    back.Add<ButtonMark>().index = menuBackKey;
 }
 
 }  // namespace
@@ -189,20 +228,25 @@ void BuildMenuPopups(const CampFigures& camp) {
         FindObject(page, Inactive::Include)->Add<BottomBannerManager>();
     }
 
-    if (Preferences::GetInt(hunt::VelGameLogics::COUNT_MISSIONS) == 0) return;
-    for (const char* name : {"Records", "Gold shop"}) {
-        SceneObject& button = mainPage.GetChild(name);
-        // The button is hidden by its own click, and would take a waiting mark with it.
-        auto& mark = CreateObject("Pop-up mark").Add<CustomMark>();
-        mark.index = menuPageKey;
-        mark.delay = pageSlide;
-        button.Get<Button>().clicked.Add(mark, &CustomMark::SendCustomMark);
-    }
+    BuildMenuAnalytics();
+    // A new game begins the cycle of windows afresh.
+    FindObject("New game notice", Inactive::Include)->GetChild("Start over").Add<ResetButton>();
+    // The shop shows its offer a moment after it opens, if the configuration wants it at all.
+    SceneObject& shop = *FindObject("Gold shop canvas", Inactive::Include);
+    auto& delay = shop.Add<LumTimer>();
+    delay.lumDataKey = "GoldShop/OfferDelay";
+    delay.obj = {Hidden(shop.GetChild("Place button"))};
+    auto& offer = mainPage.Add<LumBoolEnable>();
+    offer.lumDataKey = "Menu/SpecialOffer";
+    offer.obj = {mainPage.GetChild("Special offer")};
+
+    if (Preferences::GetInt(hunt::VelGameLogics::COUNT_MISSIONS) > 0) PlaceMarks(mainPage);
 }
 
 void OfferPlaceButton(Element column, std::string_view place) {
     Button& button = Sized(TextButton(column, Verbatim(""), Emphasis::Plain, "star"), {0, 56});
     Named(button, "Place button");
+    SetsPlace(button.Object(), "offer_button");
     button.Object().GetChild("Text").Add<OfferButtonText>().interstitialData =
         FindEntry(Entries(), "Offer");
     auto& opener = button.Object().Add<InterstitialPlaceButton>();
