@@ -10,8 +10,8 @@ TEST_F(LegalLinksTest, OpenTheirAddressesAndSayWhenThereIsNoInternet) {
     AwaitMenu();
     Follow({"Settings"});
     EXPECT_FALSE(IsShown("No internet"));
-    Follow({"Terms of use", "Privacy policy"});
-    EXPECT_THAT(opened, testing::ElementsAre(game.termsUrl, game.privacyUrl));
+    Follow({"Terms of use", "Privacy policy", "Rate"});
+    EXPECT_THAT(opened, testing::ElementsAre(game.termsUrl, game.privacyUrl, game.ratingUrl));
     EXPECT_TRUE(IsShown("No internet"));
 }
 

@@ -190,12 +190,13 @@ void BannerRoom(SceneObject& page, Element body) {
 
     // The cross gives the room back, and offers what the place names.
     page.Add<CustomBottomCrossHandler>().CustomEvent.Add(room, [&room] { room.SetBanner(false); });
-    auto& offer = page.Add<LumCrossClickedOffer>();
-    offer.interstitialPlaceId = bannerCrossPlace;
-    offer.interstitialWindow = WindowOf(Entries(), "Offer");
+    // The word first, for the window tells where it was asked from as it opens.
     auto& word = page.Add<CrossClickedAnalyticsKey>();
     word.key = "place";
     word.value = "banner_cross";
+    auto& offer = page.Add<LumCrossClickedOffer>();
+    offer.interstitialPlaceId = bannerCrossPlace;
+    offer.interstitialWindow = WindowOf(Entries(), "Offer");
     BannerCrossAnalytics(page);
 }
 
