@@ -355,6 +355,25 @@ TEST_F(PopupsTest, TheDroneAnswersEachWindowAndTheDroneButton) {
     EXPECT_TRUE(drone.IsActive());
 }
 
+// The game's schedule comes from the configuration, and its pages and buttons carry their own
+// marks; a schedule set by hand and a mark raised by hand remain for another scene.
+TEST_F(PopupsTest, AHandMadeScheduleAnswersOnlyTheLastMarkBeforeItWakes) {
+    const EntryAsset start = Entry("S");
+    const EntryAsset other = Entry("A");
+    MarkData::Load().InterstitialKeys = {{"Page", true}};
+    auto& stray = Spawn<CustomMark>([](CustomMark& mark) { mark.index = 5; });
+    Spawn<CustomMark>().SendCustomMark();
+    stray.SendCustomMark();  // Its key is not in the list, and it is the last.
+    Spawn<LocalInterstitialCyclesManager>([&](auto& source) {
+        source.startInterstitialData = {{0, start}};
+        source.interstitialCyclesData = {{0, {other}}};
+        source.Object().template Add<InterstitialManager>();
+    });
+    Step();
+    EXPECT_EQ(OpenWindow(), "-");
+    EXPECT_EQ(Requests(2), "SA");
+}
+
 TEST(IngoingText, SourcesNest) {
     auto red = std::make_shared<IngoingColor>();
     red->color = {1, 0, 0};
