@@ -1,7 +1,8 @@
 #include "engine/platform/dates.h"
 
 #include <algorithm>
-#include <sstream>
+#include <cctype>
+#include <stdexcept>
 
 #include <date/date.h>
 #include <fmt/core.h>
@@ -26,6 +27,121 @@ std::string SpanField(TimeSpan span, char letter, std::size_t length) {
     }
 }
 
+/// Reads a date by the directives that the game's formats use. The date library's own reader
+/// counts with a number of seconds that it has not read whenever a text breaks off before them.
+class DateReader {
+public:
+    explicit DateReader(std::string_view text) : text(text) {}
+
+    /// Whether the whole text fits the whole format.
+    bool Read(std::string_view format) { return Match(format) && text.empty(); }
+
+    /// Nothing for a day that does not exist, or a time of day beyond its range.
+    std::optional<DateTime> Result() const {
+        using namespace std::chrono;
+        const year_month_day date{year(yearNumber), month(unsigned(monthNumber)),
+                                  day(unsigned(dayNumber))};
+        if (yearNumber < 0 || !date.ok() || hours > 23 || minutes > 59 || seconds > 59)
+            return std::nullopt;
+        return DateTime(sys_days(date)) + std::chrono::hours(hours) +
+               std::chrono::minutes(minutes) + std::chrono::seconds(seconds) +
+               milliseconds(thousandths) - offset;
+    }
+
+private:
+    /// Reads the start of the text by the format.
+    bool Match(std::string_view format) {
+        for (std::size_t i = 0; i < format.size(); ++i) {
+            const char c = format[i];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                // As in `strptime`: a blank stands for any number of them, none included.
+                while (!text.empty() && std::isspace(static_cast<unsigned char>(text[0])))
+                    text.remove_prefix(1);
+            } else if (c != '%' || i + 1 == format.size()) {
+                if (!Literal(c)) return false;
+            } else if (format.substr(i + 1, 2) == "Ez") {
+                if (!Offset(true)) return false;
+                i += 2;
+            } else {
+                if (!Directive(format[++i])) return false;
+            }
+        }
+        return true;
+    }
+
+    bool Directive(char letter) {
+        switch (letter) {
+            case 'Y': return Number(yearNumber, 4);
+            case 'm': return Number(monthNumber, 2);
+            case 'd': return Number(dayNumber, 2);
+            case 'H': return Number(hours, 2);
+            case 'M': return Number(minutes, 2);
+            case 'S': return Number(seconds, 2) && Fraction();
+            case 'F': return Match("%Y-%m-%d");
+            case 'T': return Match("%H:%M:%S");
+            case 'R': return Match("%H:%M");
+            case 'z': return Offset(false);
+            case '%': return Literal('%');
+            default: throw std::invalid_argument(fmt::format("No date is read by \"%{}\"", letter));
+        }
+    }
+
+    bool Literal(char c) {
+        if (text.empty() || text[0] != c) return false;
+        text.remove_prefix(1);
+        return true;
+    }
+
+    /// One to `width` digits.
+    bool Number(int& value, std::size_t width) {
+        std::size_t length = 0;
+        while (length < std::min(width, text.size()) && IsDigit(text[length])) ++length;
+        if (length == 0) return false;
+        value = 0;
+        for (const char digit : text.substr(0, length)) value = value * 10 + (digit - '0');
+        text.remove_prefix(length);
+        return true;
+    }
+
+    /// Any number of digits after a point, of which thousandths count.
+    bool Fraction() {
+        if (text.empty() || text[0] != '.') return true;
+        text.remove_prefix(1);
+        int place = 100;
+        bool hasDigits = false;
+        for (; !text.empty() && IsDigit(text[0]); text.remove_prefix(1), place /= 10) {
+            thousandths += (text[0] - '0') * place;
+            hasDigits = true;
+        }
+        return hasDigits;
+    }
+
+    /// "+hh", "+hhmm", or with `colon`, "+hh:mm"; either sign.
+    bool Offset(bool colon) {
+        if (text.empty() || (text[0] != '+' && text[0] != '-')) return false;
+        const int sign = text[0] == '-' ? -1 : 1;
+        text.remove_prefix(1);
+        int offsetHours = 0, offsetMinutes = 0;
+        if (text.size() < 2 || !IsDigit(text[1]) || !Number(offsetHours, 2)) return false;
+        if (colon && !text.empty() && text[0] == ':') {
+            text.remove_prefix(1);
+            if (text.size() < 2 || !IsDigit(text[1]) || !Number(offsetMinutes, 2)) return false;
+        } else if (!colon && text.size() >= 2 && IsDigit(text[0]) && IsDigit(text[1])) {
+            Number(offsetMinutes, 2);
+        }
+        if (offsetHours > 23 || offsetMinutes > 59) return false;
+        offset = sign * (std::chrono::hours(offsetHours) + std::chrono::minutes(offsetMinutes));
+        return true;
+    }
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    std::string_view text;
+    int yearNumber = -1, monthNumber = 0, dayNumber = 0;
+    int hours = 0, minutes = 0, seconds = 0, thousandths = 0;
+    TimeSpan offset{0};
+};
+
 }  // namespace
 
 DateTime UtcNow() {
@@ -42,13 +158,8 @@ std::string FormatDate(DateTime time, const std::string& format) {
 }
 
 std::optional<DateTime> ParseDate(std::string_view text, const std::string& format) {
-    std::istringstream stream{std::string(text)};
-    stream.imbue(std::locale::classic());
-    // Finer than the result, so that a long fraction of a second is read to its end.
-    std::chrono::sys_time<std::chrono::duration<long long, std::ratio<1, 10'000'000>>> time;
-    date::from_stream(stream, format.c_str(), time);
-    if (stream.fail() || stream.rdbuf()->in_avail() > 0) return std::nullopt;
-    return std::chrono::floor<TimeSpan>(time);
+    DateReader reader{text};
+    return reader.Read(format) ? reader.Result() : std::nullopt;
 }
 
 std::optional<DateTime> ParseIsoDate(std::string_view text) {

@@ -25,8 +25,9 @@ DateTime LocalNow();
 
 /// To the second. The format is `strftime`'s, and does not depend on the device.
 std::string FormatDate(DateTime time, const std::string& format);
-/// Nothing unless the whole text fits the format and names a day that exists. With "%Ez" in the
-/// format, the result is converted to UTC.
+/// Nothing unless the whole text fits the format and names a day that exists. The format may hold
+/// %Y, %m, %d, %H, %M, %S (with any fraction), %F, %T, %R, %z, %Ez and %%, and a blank stands for
+/// any number of them; any other directive throws. With an offset, the result is converted to UTC.
 std::optional<DateTime> ParseDate(std::string_view text, const std::string& format);
 /// ISO 8601, with or without seconds, converted to UTC. No offset means UTC.
 std::optional<DateTime> ParseIsoDate(std::string_view text);

@@ -75,5 +75,27 @@ TEST_F(DeviceTest, DatesAreReadWholeAndInUtc) {
     EXPECT_EQ(FormatTimeSpan(49h + 2min + 5s + 250ms, R"(d'd 'hh\:mm:ss.ff\)"), "2d 01:02:05.25");
 }
 
+TEST_F(DeviceTest, TheGamesDateFormatsReadOnlyWholeRealDates) {
+    struct Case {
+        const char *format, *text, *utc;
+    };
+    const Case cases[] = {
+        {"%FT%T", "2026-12-29T17:14:54", "2026-12-29 17:14:54"},
+        {"%FT%T", "2026-12-29T17:14", "none"},  // Breaks off before the seconds.
+        {"%FT%T", "2026-12-29T17:14:5x", "none"},
+        {"%m/%d/%Y %H:%M", "02/29/2028 23:59", "2028-02-29 23:59:00"},
+        {"%m/%d/%Y %H:%M", "02/29/2027 23:59", "none"},
+        {"%m/%d/%Y %H:%M", "12/29/2026 24:00", "none"},
+        {"%d.%m.%Y %H:%M:%S", "29.12.2026  7:05:09", "2026-12-29 07:05:09"},
+        {"%Y/%m/%d %H:%M:%S", "2026/12/29 07:05:09 ", "none"},
+        {"%F %H:%M%z", "2026-12-29 07:05+0130", "2026-12-29 05:35:00"},
+    };
+    for (const Case& c : cases) {
+        const auto time = ParseDate(c.text, c.format);
+        EXPECT_EQ(time ? FormatDate(*time, "%F %T") : "none", c.utc) << c.format << " " << c.text;
+    }
+    EXPECT_THROW(ParseDate("Tuesday", "%A"), std::invalid_argument);
+}
+
 }  // namespace
 }  // namespace engine
