@@ -69,6 +69,24 @@ TEST_F(LocalisationTest, BracketedKeysAreReplacedOnceAndInLinearTime) {
     }
 }
 
+TEST_F(LocalisationTest, ATranslationThatIsNoPatternIsShownWithItsValueAndReportedOnce) {
+    folder.Write("localisation/user_loc.xml", R"(<body><Text><Line text="left">
+        <EN>Time left: {0}</EN><RU>Осталось: {1}</RU><DE>Restzeit: {</DE></Line></Text></body>)");
+    const std::pair<SystemLanguage, std::string> cases[] = {
+        {English, "Time left: 01:30"},
+        {Russian, "Осталось: {1} 01:30"},
+        {Russian, "Осталось: {1} 01:30"},
+        {German, "Restzeit: { 01:30"},
+    };
+    for (const auto& [language, text] : cases) {
+        Device::Current().language = language;
+        EXPECT_EQ(Localizator::Format("left", {"01:30"}), text);
+    }
+    EXPECT_EQ(Logged("is no pattern for 1 values"), 2);
+    ExpectError("The text \"Осталось: {1}\" of 'left' is no pattern for 1 values");
+    ExpectError("The text \"Restzeit: {\" of 'left'");
+}
+
 TEST_F(LocalisationTest, ATextFieldIsLocalisedOnceInUnicodesLetterCase) {
     Device::Current().language = Russian;
     for (const bool capitals : {true, false}) {

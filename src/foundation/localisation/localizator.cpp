@@ -1,7 +1,11 @@
 #include "foundation/localisation/localizator.h"
 
 #include <algorithm>
+#include <set>
 #include <stdexcept>
+
+#include <fmt/args.h>
+#include <fmt/format.h>
 
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
@@ -25,6 +29,9 @@ const LanguageTags LanguageKeyCompare = {
     {"ZH", Chinese}, {"JP", Japanese}, {"JA", Japanese}, {"RU", Russian},
     {"KR", Korean},  {"KO", Korean},   {"IT", Italian},  {"PT", Portuguese},
 };
+
+/// The texts that were no pattern, so that a timer that formats one each second says so once.
+PerRun<std::set<std::string, std::less<>>> faultyPatterns;
 
 template <class... Args>
 void Say(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
@@ -131,6 +138,23 @@ std::string Localizator::Localize(std::string_view source) {
         source.remove_prefix(close + 1);
     }
     return result.append(source);
+}
+
+std::string Localizator::Format(std::string_view key, const std::vector<std::string>& values) {
+    const std::string pattern = GetString(key);
+    fmt::dynamic_format_arg_store<fmt::format_context> arguments;
+    for (const std::string& value : values) arguments.push_back(value);
+    try {
+        return fmt::vformat(pattern, arguments);
+    } catch (const fmt::format_error& failure) {
+        if (faultyPatterns->emplace(pattern).second) {
+            Say(LogLevel::Error, "The text \"{}\" of '{}' is no pattern for {} values: {}", pattern,
+                key, values.size(), failure.what());
+        }
+        std::string text = pattern;
+        for (const std::string& value : values) text += ' ' + value;
+        return text;
+    }
 }
 
 bool Localizator::HasString(std::string_view key) {

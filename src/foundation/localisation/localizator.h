@@ -45,6 +45,9 @@ public:
     static std::string GetString(std::string_view key, Language language);
     /// Replaces each key in square brackets, brackets and all.
     static std::string Localize(std::string_view source);
+    /// The text of a key with its "{0}" and the like filled in. A text that is no such pattern for
+    /// these values is logged once a run, and is shown as it is with the values after it.
+    static std::string Format(std::string_view key, const std::vector<std::string>& values);
 
     static bool HasString(std::string_view key);
     static bool HasString(std::string_view key, Language language);

@@ -105,8 +105,8 @@ void QuestCard::Tick() {
     if (*Localizator::isInited) {
         const int min = int(time) / 60;
         const int sec = int(time) % 60;
-        questTimer->text = fmt::format(fmt::runtime(Localizator::GetString("Complete_quest_in")),
-                                       fmt::format("{:02}:{:02}", min, sec));
+        questTimer->text =
+            Localizator::Format("Complete_quest_in", {fmt::format("{:02}:{:02}", min, sec)});
         if (VelGameLogics::instance->IsRunning(*currQuest)) {
             display.text = questTimer->text;
             if (time > 0 && time < 10) SetUrgency(display, true);
