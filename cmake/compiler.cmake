@@ -22,6 +22,18 @@ else()
     set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 endif()
 
+# Fuzz targets need clang's libFuzzer. Everything they link is instrumented for its coverage, and
+# only the targets themselves get libFuzzer's main.
+option(SPOOR_FUZZ "Build the fuzz targets of the readers of outside input (clang only)" OFF)
+if(SPOOR_FUZZ AND NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "SPOOR_FUZZ needs clang, for instance CXX=clang++-14")
+endif()
+if(SPOOR_FUZZ)
+    # clang 14 cannot emit coverage for a coroutine at namespace scope; those files go without.
+    add_compile_options(-fsanitize=fuzzer-no-link
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/uncovered.txt)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # Relative paths let several checkouts share one cache.

@@ -14,6 +14,7 @@
 #include "engine/application.h"
 #include "engine/scene/component.h"
 #include "support/input_driver.h"
+#include "support/spawn.h"
 #include "support/temporary_folder.h"
 
 namespace support {
@@ -48,15 +49,9 @@ protected:
     /// How many lines of any level have contained the text.
     int Logged(std::string_view text) const;
 
-    /// A component on a new object of its own, with its fields set before its first callback.
     template <class T, class Configure = void (*)(T&)>
     T& Spawn(Configure configure = [](T&) {}) {
-        T* component = nullptr;
-        engine::Build([&] {
-            component = &engine::CreateObject("Subject").Add<T>();
-            configure(*component);
-        });
-        return *component;
+        return support::Spawn<T>(std::move(configure));
     }
 
     TemporaryFolder folder;  ///< Holds the save folder, and whatever else the test needs.

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 #include "engine/render/gl/program.h"
@@ -30,7 +31,22 @@ public:
     void DrawScreen();
 
 private:
-    std::map<std::tuple<std::string, std::string, Features>, Program, std::less<>> programs;
+    /// Looks a program up by views of its names, without making strings for every draw. Both sides
+    /// are compared as views, which clang's C++20 tuples need as much as GCC's accept it.
+    struct ProgramOrder {
+        using is_transparent = void;
+        using Key = std::tuple<std::string_view, std::string_view, Features>;
+        template <class Text>
+        static Key Viewed(const std::tuple<Text, Text, Features>& key) {
+            return {std::get<0>(key), std::get<1>(key), std::get<2>(key)};
+        }
+        template <class A, class B>
+        bool operator()(const A& a, const B& b) const {
+            return Viewed(a) < Viewed(b);
+        }
+    };
+
+    std::map<std::tuple<std::string, std::string, Features>, Program, ProgramOrder> programs;
     GlName noVertices{GlName::Kind::VertexArray};
     Texture noise;
 };

@@ -1,0 +1,48 @@
+/// One whole run of the game for one fuzzed input: an `Application` without a window, on the
+/// virtual clock, with a save folder and a copy of the shipped configuration of its own. The
+/// readers may refuse an input with error lines, but an exception that escapes one ends the
+/// fuzzing as a crash, with the line that tells of it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/application.h"
+#include "support/temporary_folder.h"
+
+namespace fuzz {
+
+/// A promise of the reader's that the input broke: ends the fuzzing as a crash.
+inline void Expect(bool condition) {
+    if (!condition) std::abort();
+}
+
+/// The bytes of an input as the text that a reader is handed.
+inline std::string_view TextOf(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+class FuzzRun {
+public:
+    FuzzRun();
+    ~FuzzRun();
+
+    /// Replaces one of the configuration files, by name, before `Start`.
+    void WriteConfig(std::string_view file, std::string_view text) const;
+    void Start();
+    void Step(int frames = 1);
+    /// Steps for as long as web requests are under way, and a frame more.
+    void AwaitNetwork();
+
+    support::TemporaryFolder folder;
+    engine::ApplicationSettings settings;
+
+private:
+    std::optional<engine::Application> application;
+};
+
+}  // namespace fuzz
