@@ -23,20 +23,23 @@ constexpr std::string_view safeKey = "SavePrefsRepository";
 constexpr std::string_view bonusSlotsKey = "BonusSlots";
 constexpr std::string_view weaponSlotKey = "BonusSlotsForWeapon";
 
-/// A text that does not parse is kept under another key, since the next save replaces it.
+/// A save that cannot be used as it stands is kept under another key, since the next save
+/// replaces it.
+void KeepAside(std::string_view key, std::string_view why) {
+    std::string aside;
+    for (int number = 1; aside.empty() || KeystashHelper::HasKey(aside); ++number) {
+        aside = fmt::format("{}Damaged{}", key, number);
+    }
+    KeystashHelper::SetString(aside, KeystashHelper::GetString(key));
+    Log::Error("The saved cells \"{}\" are damaged, and are kept as \"{}\": {}", key, aside, why);
+}
+
 InventoryData ReadSave(std::string_view key) {
     if (!KeystashHelper::HasKey(key)) return {};
-    const std::string text = KeystashHelper::GetString(key);
     try {
-        return InventoryData::FromJson(text);
+        return InventoryData::FromJson(KeystashHelper::GetString(key));
     } catch (const std::exception& failure) {
-        std::string aside;
-        for (int number = 1; aside.empty() || KeystashHelper::HasKey(aside); ++number) {
-            aside = fmt::format("{}Damaged{}", key, number);
-        }
-        KeystashHelper::SetString(aside, text);
-        Log::Error("The saved cells \"{}\" are damaged, and are kept as \"{}\": {}", key, aside,
-                   failure.what());
+        KeepAside(key, failure.what());
         return {};
     }
 }
@@ -236,13 +239,23 @@ void Inventory::OnDisabled() {
 
 void Inventory::Restore(const Cells& cells, std::string_view key) {
     const InventoryData saved = ReadSave(key);
+    std::string overfull;
     for (std::size_t i = 0; i < std::min(cells.size(), saved.allItem.size()); ++i) {
         const CellData& entry = saved.allItem[i];
         cells[i]->SetCountItems(0);
         if (entry.empty || entry.curStack <= 0) continue;
         // An item that the catalogue has lost is logged, and costs the player nothing else.
-        Guarded([&] { ItemDataBase::Instance->CreateItem(*cells[i], entry.Id, entry.curStack); });
+        Guarded([&] {
+            // No play makes a stack above the item's limit, and counting a huge one overflows.
+            const int most = ItemDataBase::Instance->GetItem(entry.Id)->MaxStack;
+            if (entry.curStack > most && overfull.empty()) {
+                overfull =
+                    fmt::format("a stack of {} \"{}\" is above {}", entry.curStack, entry.Id, most);
+            }
+            ItemDataBase::Instance->CreateItem(*cells[i], entry.Id, std::min(entry.curStack, most));
+        });
     }
+    if (!overfull.empty()) KeepAside(key, overfull);
 }
 
 void Inventory::Store(const Cells& cells, std::string_view key) const {

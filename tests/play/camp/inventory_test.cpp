@@ -130,6 +130,18 @@ TEST_F(InventoryTest, AnUnknownItemIsSkippedAndADamagedSaveIsKept) {
     EXPECT_EQ(KeystashHelper::GetString("SavePrefsRepositoryDamaged1"), R"({"allItem":[{"Id":)");
 }
 
+TEST_F(InventoryTest, AStackAboveItsItemsLimitIsCutDownAndTheSaveKept) {
+    const std::string save = R"({"allItem":[{"Id":"-1","curStack":-1,"empty":true},)"
+                             R"({"Id":"meat","curStack":2147483647,"empty":false},)"
+                             R"({"Id":"meat","curStack":100,"empty":false}]})";
+    KeystashHelper::SetString("SavePrefs", save);
+    ExpectError("are damaged, and are kept as \"SavePrefsDamaged1\": a stack of 2147483647");
+    OpenAsVeteran();
+    EXPECT_THAT(Contents(), ElementsAre("", "meat 99", "meat 99", "", "", ""));
+    EXPECT_EQ(Pack().CountOf("meat"), 198);
+    EXPECT_EQ(KeystashHelper::GetString("SavePrefsDamaged1"), save);
+}
+
 TEST_F(InventoryTest, FoodRestoresEnergyUpToTheTopAndIsNotUsedUp) {
     OpenAsVeteran();
     Give("food01", 1);
