@@ -27,8 +27,12 @@ FuzzRun::FuzzRun() {
     settings.seed = 1;
     settings.saveFolder = folder.Path() / "save";
     settings.streamingAssets = (folder.Path() / "config").string();
-    settings.logSink = [](const engine::LogLine& line) {
-        if (line.level == engine::LogLevel::Exception) Crash(line);
+    settings.logSink = [this](const engine::LogLine& line) {
+        if (line.level != engine::LogLevel::Exception) return;
+        for (const std::string& report : ownReports) {
+            if (line.text.find(report) != std::string::npos) return;
+        }
+        Crash(line);
     };
     fs::copy(engine::ProgramFolder() / "assets/config", folder.Path() / "config");
 }

@@ -1,7 +1,7 @@
 /// One whole run of the game for one fuzzed input: an `Application` without a window, on the
 /// virtual clock, with a save folder and a copy of the shipped configuration of its own. The
 /// readers may refuse an input with error lines, but an exception that escapes one ends the
-/// fuzzing as a crash, with the line that tells of it.
+/// fuzzing as a crash, with the line that tells of it, unless the reader logs it as its own.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/application.h"
 #include "support/temporary_folder.h"
@@ -31,6 +33,9 @@ public:
     FuzzRun();
     ~FuzzRun();
 
+    /// An exception line that holds this text is the reader's own report of a refused input.
+    void AllowException(std::string text) { ownReports.push_back(std::move(text)); }
+
     /// Replaces one of the configuration files, by name, before `Start`.
     void WriteConfig(std::string_view file, std::string_view text) const;
     void Start();
@@ -42,6 +47,7 @@ public:
     engine::ApplicationSettings settings;
 
 private:
+    std::vector<std::string> ownReports;
     std::optional<engine::Application> application;
 };
 

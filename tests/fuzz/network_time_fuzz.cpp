@@ -19,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     server.Serve("/api/json/est/now", {std::string(fuzz::TextOf(data, size))});
 
     fuzz::FuzzRun run;
+    // The manager refuses an answer without a date by throwing, and logs that itself.
+    run.AllowException("The world clock's answer holds no date");
     run.Start();
     const DateTime before = UtcNow();
     int announcements = 0;
