@@ -50,6 +50,11 @@ void FuzzRun::Start() {
     engine::Resources::AddRoot(folder.Path());
 }
 
+void FuzzRun::Restart() {
+    application.reset();
+    Start();
+}
+
 void FuzzRun::Step(int frames) {
     for (int i = 0; i < frames; ++i) application->Step();
 }

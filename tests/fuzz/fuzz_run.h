@@ -39,6 +39,8 @@ public:
     /// Replaces one of the configuration files, by name, before `Start`.
     void WriteConfig(std::string_view file, std::string_view text) const;
     void Start();
+    /// Quits in the normal way, and starts again on the same folders.
+    void Restart();
     void Step(int frames = 1);
     /// Steps for as long as web requests are under way, and a frame more.
     void AwaitNetwork();
