@@ -384,5 +384,38 @@ TEST_F(ShootingTest, ByFingersAloneADeerIsScopedShotAndTheRifleReloadedAndTheHun
     EXPECT_FALSE(Input::IsCursorLocked());
 }
 
+TEST_F(ShootingTest, TheScopedAimSwaysAsFarAtAnyFrameRateAndHoldsStillOnAHeldBreath) {
+    // The farthest the view strays from where it was in so many seconds at so many frames a second.
+    const auto stray = [this](double fps, double seconds) {
+        const Transform& eyes = Camera::Main()->Object().transform;
+        const Vec3 start = EulerAngles(eyes.Rotation());
+        float farthest = 0;
+        for (int frame = 0; frame < int(seconds * fps); ++frame) {
+            application->Step(1 / fps);
+            const Vec3 now = EulerAngles(eyes.Rotation());
+            const Vec2 off{DeltaAngle(start.x, now.x), DeltaAngle(start.y, now.y)};
+            farthest = std::max(farthest, glm::length(off));
+        }
+        return farthest;
+    };
+    for (const double fps : {60.0, 30.0, 20.0}) {
+        SCOPED_TRACE(fmt::format("{} frames a second", fps));
+        EXPECT_EQ(stray(fps, 3), 0);
+        Press(Key::MouseRight);
+        stray(fps, 0.6);
+        // Breathing, the sway is there, but it keeps to about a deer's head and neck at 100 m.
+        const float swaying = stray(fps, 20);
+        EXPECT_GT(swaying, 0.02f);
+        EXPECT_LT(swaying, 0.2f);
+        // A held breath settles it back onto the aim, well inside a head at 150 m (0.04 degrees).
+        Hold(Key::LeftShift);
+        stray(fps, 3);
+        EXPECT_LT(stray(fps, 5), 0.005f);
+        Release(Key::LeftShift);
+        Press(Key::MouseRight);
+        stray(fps, 0.6);
+    }
+}
+
 }  // namespace
 }  // namespace hunt

@@ -19,6 +19,18 @@ using foundation::KeystashHelper;
 constexpr std::string_view sensitivityKey = "Sensivity";
 constexpr std::string_view distanceKey = "d";
 
+// The view's easings and the aim's wander were set frame by frame at sixty frames a second. They
+// keep that pace in time, or a slow window would hold the recoil longer and wander less.
+constexpr double tuningFrame = 1.0 / 60;
+// Seconds in which the wander gives up most of its reach, so that it sways about the aim instead
+// of carrying it off.
+constexpr float wanderSettling = 1;
+
+/// The part of a gap that an easing which closes `perFrame` of it a frame closes in `seconds`.
+float Easing(float perFrame, float seconds) {
+    return 1 - std::pow(1 - std::clamp(perFrame, 0.0f, 1.0f), seconds / float(tuningFrame));
+}
+
 }  // namespace
 
 void FPSController::Move(Vec3 wish) {
@@ -62,10 +74,11 @@ void FPSController::OnStarted() {
 
 void FPSController::OnFrame() {
     motor->boostMults = Lerp(motor->boostMults, 1, Time::Delta());
-    stunY = Lerp(stunY, 0, 0.05f);
+    // Real time: the kick has gone by the time a bullet camera gives the view back.
+    stunY = Lerp(stunY, 0, Easing(0.05f, Time::RealDelta()));
     Wander();
     Turn();
-    breathHolderVal = Lerp(breathHolderVal, breathHolderValtarget, 0.1f);
+    breathHolderVal = Lerp(breathHolderVal, breathHolderValtarget, Easing(0.1f, Time::RealDelta()));
 
     const Vec3 angles = EulerAngles(FPSCamera->transform.Rotation());
     for (int i = 0; i < 3; ++i) rotationDif[i] = DeltaAngle(lastAngles[i], angles[i]);
@@ -81,20 +94,25 @@ void FPSController::OnPhysicsStep() {
 
 void FPSController::Wander() {
     if (!Noise) {
-        wobble = {};
+        wobble = wander = {};
+        wanderedUntil = Time::Now();
         return;
     }
-    const Vec2 pull{noiseX * std::cos(Time::Now()) * Random::Range(-10, 10),
-                    noiseY * std::sin(Time::Now()) * Random::Range(-10, 10)};
-    wobble += Time::Scale() * (pull / 5.0f - wobble) / 100.0f;
+    // In steps of game time, so that a pause holds it and every frame rate sees the same sway.
+    for (; wanderedUntil + tuningFrame <= Time::Now(); wanderedUntil += tuningFrame) {
+        const double now = wanderedUntil + tuningFrame;
+        const Vec2 pull{noiseX * std::cos(now) * Random::Range(-10, 10),
+                        noiseY * std::sin(now) * Random::Range(-10, 10)};
+        wobble += (pull / 5.0f - wobble) / 100.0f;
+        // A held breath feeds it nothing, and it settles back onto the aim.
+        wander += wobble * breathHolderVal - wander * float(tuningFrame) / wanderSettling;
+    }
 }
 
 void FPSController::Turn() {
     const Vec2 sensitivity{sensitivityX * sensitivityXMult, sensitivityY * sensitivityYMult};
     rotationTemp += mouseDirection * sensitivity;
-    // Or the aim would be found to have wandered off during a pause.
-    if (Time::Scale() > 0) rotationTemp += wobble * breathHolderVal;
-    rotation += (rotationTemp - rotation) / delayMouse * Time::Scale();
+    rotation += (rotationTemp - rotation) * Easing(1 / delayMouse, Time::Delta());
 
     // A whole turn is taken off both, so that the view does not catch as it comes round.
     const float turns = std::trunc(rotation.x / 360) * 360;
@@ -103,7 +121,8 @@ void FPSController::Turn() {
     rotation.y = std::clamp(rotation.y, minimumY, maximumY);
     rotationTemp.y = std::clamp(rotationTemp.y, minimumY, maximumY);
 
-    FPSmain->transform.SetLocalRotation(startRotation * Euler(-rotation.y - stunY, rotation.x, 0));
+    const Vec2 view = rotation + wander;
+    FPSmain->transform.SetLocalRotation(startRotation * Euler(-view.y - stunY, view.x, 0));
     if (body) body->transform.SetLocalRotation(startRotation * Euler(0, rotation.x, 0));
 }
 

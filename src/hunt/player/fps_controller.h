@@ -15,7 +15,7 @@ public:
     engine::Ref<engine::SceneObject> body;       ///< Optional: turns with it, but stays upright.
     float sensitivityX = 15, sensitivityY = 15;
     float minimumX = -360, maximumX = 360, minimumY = -60, maximumY = 60;  ///< Degrees.
-    float delayMouse = 3;           ///< In a frame, the view makes up one such part of its lag.
+    float delayMouse = 3;           ///< In 1/60 s, the view makes up one such part of its lag.
     Clips audioWinter, audioWater;  ///< Steps on land, and in water.
     float StepTimer = 0.47f;
 
@@ -60,7 +60,9 @@ private:
     engine::Vec2 mouseDirection;
     engine::Vec2 rotation;      ///< Yaw to the right and pitch upwards, in degrees,
     engine::Vec2 rotationTemp;  ///< and where they are heading.
-    engine::Vec2 wobble;
+    engine::Vec2 wobble;        ///< How fast the aim wanders, in degrees a sixtieth of a second,
+    engine::Vec2 wander;        ///< and how far it has gone from where the hunter holds it.
+    double wanderedUntil = 0;
     float stunY = 0;
     float breathHolderValtarget = 1, breathHolderVal = 1;
     float curStepTimer = 0.47f, stepCountdown = 0;
