@@ -344,6 +344,22 @@ TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
     EXPECT_FALSE(Input::IsCursorLocked());
 }
 
+TEST_F(ShootingTest, TheLookStickTurnsTheViewAsFarInASecondAtAnyFrameRate) {
+    PlayByTouch();
+    const auto turn = [this](double fps) {
+        const float before = EulerAngles(Camera::Main()->Object().transform.Rotation()).y;
+        Touch(1, PointerPhase::Down, {1100, 150});
+        Touch(1, PointerPhase::Move, {1130, 150});
+        for (int frame = 0; frame < int(fps); ++frame) application->Step(1 / fps);
+        Touch(1, PointerPhase::Up, {1130, 150});
+        Pass(1);
+        return DeltaAngle(before, EulerAngles(Camera::Main()->Object().transform.Rotation()).y);
+    };
+    const float atSixty = turn(60);
+    EXPECT_GT(atSixty, 5);
+    EXPECT_NEAR(turn(20), atSixty, atSixty * 0.1f);
+}
+
 TEST_F(ShootingTest, ByFingersAloneADeerIsScopedShotAndTheRifleReloadedAndTheHuntRestarted) {
     ExpectError("Damage - 150");
     PlayByTouch();

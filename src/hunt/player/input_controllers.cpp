@@ -1,5 +1,6 @@
 #include "hunt/player/input_controllers.h"
 
+#include "engine/core/time.h"
 #include "engine/ui/interface.h"
 #include "hunt/companions/vel_dog_controll.h"
 #include "hunt/display/weapon_display.h"
@@ -83,8 +84,11 @@ void FPSInputMobileController::OnCreated() {
 }
 
 void FPSInputMobileController::OnFrame() {
+    // The stick sets how fast the view turns, as it did in a frame at sixty a second, so that a
+    // slow screen does not turn it slower.
     const Vec2 stick{Input::Axis("HorizontalX"), Input::Axis("VerticalY")};
-    Steer(*FPSmotor, IsHunterFree(), stick * lookReach / 10.0f);
+    const float frames = Time::RealDelta() * 60;
+    Steer(*FPSmotor, IsHunterFree(), stick * lookReach / 10.0f * frames);
     if (Input::IsTouchScreen()) Sprint(*FPSmotor, isSprinting);
 }
 
