@@ -99,6 +99,8 @@ void FPSController::Wander() {
         return;
     }
     // In steps of game time, so that a pause holds it and every frame rate sees the same sway.
+    // Never more than a second to catch up on, should the scope be up before this saw a frame.
+    wanderedUntil = std::max(wanderedUntil, Time::Now() - 1);
     for (; wanderedUntil + tuningFrame <= Time::Now(); wanderedUntil += tuningFrame) {
         const double now = wanderedUntil + tuningFrame;
         const Vec2 pull{noiseX * std::cos(now) * Random::Range(-10, 10),
