@@ -1,11 +1,18 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/animation/animator.h"
+#include "engine/core/json.h"
 #include "engine/java/desktop_host.h"
+#include "engine/platform/files.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/save/keystash_helper.h"
 #include "services/ads/manager.h"
 #include "services/analytics/event_manager.h"
 #include "services/popups/interstitial_data.h"
+#include "services/popups/interstitial_manager.h"
 #include "services/popups/menu_reactions.h"
+#include "support/loopback_server.h"
 #include "support/menu_test.h"
 
 namespace {
@@ -173,6 +180,85 @@ TEST_F(MenuPopupsTest, ANewGameStartsTheCycleAfreshAndSaysSo) {
     Follow({"New game", "Start over"});
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(sent, "menu_new_game_asked;menu_new_game;");
+}
+
+/// The configuration service on loopback answers with the shipped document, but for the schedule.
+class ServedScheduleTest : public MenuPopupsTest {
+protected:
+    ServedScheduleTest() {
+        const std::filesystem::path config = folder.Path() / "config";
+        std::filesystem::copy(ProgramFolder() / "assets/config", config);
+        settings.streamingAssets = config.string();
+        std::string app = ReadFile(config / "app_config.json");
+        const std::string shipped = "https://config.spoor.invalid";
+        folder.Write("config/app_config.json",
+                     app.replace(app.find(shipped), shipped.size(), server.Url()));
+    }
+
+    /// The shipped document with these members in place of its own under "offers" / "config".
+    void Serve(std::string_view schedule) {
+        Json document =
+            ParseJson(ReadFile(ProgramFolder() / "assets/config" / "default_storage_config.json"));
+        document["offers"]["config"].update(ParseJson(schedule));
+        server.Serve("/api/v1/get-config", {document.dump()});
+    }
+
+    /// Opens the records, as a veteran would, and tells which windows opened for it, one that
+    /// closed again as it opened included. A window that stays is closed at once by its button.
+    std::string VisitRecords() {
+        const std::size_t seen = sent.size();
+        Follow({"Records"});
+        Step(5);
+        std::string opened;
+        constexpr std::string_view event = "popup_open name=";
+        for (auto at = sent.find(event, seen); at != std::string::npos; at = sent.find(event, at)) {
+            at += event.size();
+            opened +=
+                (opened.empty() ? "" : " ") + sent.substr(at, sent.find_first_of(" ;", at) - at);
+        }
+        if (IsShown("StartOffer") || IsShown("Offer")) Follow({"Got it"});
+        Follow({"back"});
+        return opened;
+    }
+
+    support::LoopbackServer server;
+};
+
+TEST_F(ServedScheduleTest, TheServedScheduleChangesTheWindowsFromRunToRun) {
+    // Two cycles, one start window, and two slots that the runs take in turn: the odd runs
+    // cycle through the offer alone, the even ones through the video and then the offer.
+    Serve(R"({"Cycles": [["Video", "Offer"], ["Offer"]], "StartInterstitial": ["StartOffer"],
+              "InterstitialOnSessions": [{"Cycles": 1, "StartInterstitial": 0},
+                                         {"Cycles": 0, "StartInterstitial": 0}]})");
+    // A hunter who has played before the windows came: the save was wiped once already and holds
+    // a finished mission, but no run has counted yet.
+    foundation::KeystashHelper::SetBool("FirstClean", true);
+    Preferences::SetInt("CountCompleateMissions", 1);
+
+    // Seconds that pass on the main page before the records are opened. The start window keeps
+    // the next for its 300 seconds and the offer for its 600; with no ad, the video closes as it
+    // opens and keeps nothing.
+    struct Visit {
+        double after;
+        const char* opens;
+    };
+    const std::vector<Visit> oddRun{{0, "StartOffer"}, {0, ""},   {290, ""},
+                                    {15, "Offer"},     {590, ""}, {15, "Offer"}};
+    const std::vector<Visit> evenRun{{0, "StartOffer"}, {290, ""}, {15, "Video"},
+                                     {0, "Offer"},      {590, ""}, {15, "Video"}};
+    for (int run = 1; run <= 3; ++run) {
+        SCOPED_TRACE(fmt::format("run {}", run));
+        if (run > 1) Restart();
+        AwaitMenu();
+        ASSERT_EQ(server.Requests().size(), run) << "Each run asks the service afresh";
+        ASSERT_EQ(services::InterstitialManager::Session(), run);
+        double waited = 0;
+        for (const Visit& visit : run % 2 == 1 ? oddRun : evenRun) {
+            waited += visit.after;
+            if (visit.after > 0) application->Step(visit.after);
+            EXPECT_EQ(VisitRecords(), visit.opens) << waited << " seconds on";
+        }
+    }
 }
 
 }  // namespace
