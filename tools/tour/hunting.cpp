@@ -9,7 +9,10 @@
 #include "engine/render/height_field.h"
 #include "engine/scene/scenes.h"
 #include "hunt/animals/species.h"
+#include "hunt/companions/drone_controller.h"
+#include "hunt/companions/vel_dog_controll.h"
 #include "hunt/inventory/cell.h"
+#include "hunt/inventory/chest.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/modes/spawn_waves_controller.h"
 #include "hunt/player/nw.h"
@@ -17,6 +20,7 @@
 #include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 #include "hunt/world/real_time_day_controller.h"
+#include "hunt/world/useable.h"
 #include "shell/settings/graphic_settings.h"
 #include "support/hunter_steering.h"
 #include "tour/tour.h"
@@ -59,9 +63,9 @@ void VisitForage(Tour& tour) {
         return glm::distance(spot->transform.Position(), Hunter().Position());
     };
     const Vec3 spot = (*std::ranges::min_element(spots, {}, away))->transform.Position();
-    Hunter().SetPosition(spot + Normalized(Flat(Hunter().Position() - spot)) * 1.8f);
+    Hunter().SetPosition(spot + Normalized(Flat(Hunter().Position() - spot)) * 2.1f);
     tour.Step(2);
-    tour.AimAt([spot] { return spot; });
+    tour.AimAt([spot] { return spot + axis::up * 0.4f; });
     tour.Step(2);
     const std::string scene(Scenes::ActiveName());
     tour.Photograph(scene + "-forage");
@@ -117,6 +121,7 @@ void VisitWeapons(Tour& tour) {
 
 void VisitAnimals(Tour& tour) {
     EnterEmptyClearing(tour);
+    const Vec3 stand = Hunter().Position();
     for (const content::Species& species : content::AllSpecies()) {
         for (const float metres : {6.0f, 50.0f}) {
             WildAnimal& animal = Release(species.name, metres);
@@ -125,7 +130,48 @@ void VisitAnimals(Tour& tour) {
             tour.Photograph(fmt::format("{}-{}m", species.info->id, metres));
             Destroy(animal.Object());
         }
+        // Startled by a shot, from nearer than it will let a hunter come: it runs or charges.
+        WildAnimal& animal = Release(species.name, 16);
+        tour.Step(2);
+        animal.OnShot(animal.Object().transform.Position());
+        tour.Pass(0.5f);
+        tour.AimAt([&] { return BodyOf(animal); });
+        tour.Photograph(fmt::format("{}-running", species.info->id));
+        Destroy(animal.Object());
+        tour.Step(2);
+        Hunter().SetPosition(stand);
     }
+}
+
+void VisitCompanions(Tour& tour) {
+    EnterEmptyClearing(tour);
+    tour.Pass(4);
+    const auto dog = [] { return VelDogControll::instance->Object().transform.Position(); };
+    tour.AimAt(dog);
+    tour.Photograph("dog-close");
+    const auto drone = [] {
+        return FindComponent<DroneController>()->Object().transform.Position();
+    };
+    tour.AimAt(drone);
+    tour.Photograph("drone-close");
+
+    // Something to find far off, so that both go out after it.
+    Release("Deer", 90).SetEnabled(false);
+    tour.Press(Key::Q);
+    tour.Press(Key::G);
+    tour.Pass(1);
+    tour.AimAt(dog);
+    tour.Photograph("dog-running");
+    tour.AimAt(drone);
+    tour.Photograph("drone-flying");
+    // The dog goes no further than it will wait for the hunter; the drone flies on.
+    tour.Pass(8);
+    tour.AimAt(dog);
+    tour.Photograph("dog-far");
+    tour.AimAt(drone);
+    tour.Photograph("drone-far");
+    const auto away = [](Vec3 point) { return glm::distance(point, Hunter().Position()); };
+    fmt::print("dog {:.0f} m and drone {:.0f} m away\n", away(dog()), away(drone()));
 }
 
 void VisitHunt(Tour& tour) {
@@ -145,8 +191,10 @@ void VisitHunt(Tour& tour) {
     tour.Photograph("bullet-arrived");
     tour.Pass(4);
 
-    const Vec3 carcass = deer.Object().transform.Position();
-    Hunter().SetPosition(carcass - Hunter().Forward() * 2.8f + axis::up);
+    // Where the knife is offered, which lies wherever the body came to rest.
+    const Vec3 carcass =
+        deer.Object().FindInChildren<Chest>()->useable->Object().transform.Position();
+    Hunter().SetPosition(carcass - Flat(Hunter().Forward()) * 1.6f + axis::up);
     tour.Pass(0.6f);
     tour.AimAt([&] { return carcass; });
     tour.Photograph("carcass");

@@ -18,9 +18,11 @@ struct Chapter {
 };
 
 const Chapter chapters[] = {
+    {"menus", tour::VisitMenus},
     {"grounds", tour::VisitGrounds},
     {"weapons", tour::VisitWeapons},
     {"animals", tour::VisitAnimals},
+    {"companions", tour::VisitCompanions},
     {"hunt", tour::VisitHunt},
     {"camp", tour::VisitCamp},
     {"modes", tour::VisitModes},

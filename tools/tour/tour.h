@@ -29,9 +29,11 @@ private:
     std::filesystem::path album;
 };
 
+void VisitMenus(Tour& tour);
 void VisitGrounds(Tour& tour);
 void VisitWeapons(Tour& tour);
 void VisitAnimals(Tour& tour);
+void VisitCompanions(Tour& tour);
 void VisitHunt(Tour& tour);
 void VisitCamp(Tour& tour);
 void VisitQualityLevels(Tour& tour);
