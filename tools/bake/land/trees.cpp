@@ -130,6 +130,28 @@ public:
 
     const std::vector<Clump>& Clumps() const { return clumps; }
 
+    /// Bunches of three berries set into the outer face of the upper clumps, where a picker sees
+    /// them first.
+    Mesh Berries(int bunches, float size, Color color, Random random) const {
+        Mesh berries;
+        for (int i = 0; i < bunches; ++i) {
+            const Clump& clump = clumps[std::size_t(i) % clumps.size()];
+            Vec3 out = glm::normalize(clump.centre - centre) + random.Offset(0.7f);
+            out.y = std::abs(out.y) + 0.45f;
+            out = glm::normalize(out);
+            const Vec3 place = clump.centre + out * clump.radii * 0.97f;
+            if (place.y < size * 3) continue;
+            const Vec3 across = glm::normalize(glm::cross(out, up + random.Offset(0.3f)));
+            const Vec3 along = glm::cross(out, across);
+            for (const Vec3& step :
+                 {across, -across * 0.5f + along * 0.87f, -across * 0.5f - along * 0.87f}) {
+                const Color shine = Shade(color, random.Between(0.8f, 1.15f));
+                berries.Add(Blob(Vec3(size), 8, 0.08f, shine, random).Move(place + step * size));
+            }
+        }
+        return berries;
+    }
+
     /// Every clump by itself, less the faces that its neighbours hide.
     Mesh Clumped(int corners, Random random) const {
         // A hull of few points lies well inside the ellipsoid that they were taken from.
@@ -253,9 +275,18 @@ Plant GrowBush(const Recipe& recipe, Random random) {
     const float height = recipe["height"].Number(0.1f, 5);
     const Crown crown(recipe, up * height * 0.22f, {radius, height * 0.78f, radius}, random);
     const auto buried = [](const Triangle& face) { return face.Centre().y < -0.2f; };
-    return {.levels = {crown.Clumped(14, random).RemoveIf(buried),
-                       crown.Outline(11, random).RemoveIf(buried),
-                       crown.Outline(6, random).RemoveIf(buried)},
+    Mesh near = crown.Clumped(14, random).RemoveIf(buried);
+    Mesh middle = crown.Outline(11, random).RemoveIf(buried);
+    // A bush that feeds the hunter shows its fruit, larger and fewer where it is further off.
+    if (recipe.Has("berries")) {
+        const Recipe berries = recipe["berries"];
+        const int count = berries["count"].Integer(1, 80);
+        const float size = berries["size"].Number(0.01f, 0.3f);
+        const Color color = berries["colour"].Colour();
+        near.Add(crown.Berries(count, size, color, random.For("near")));
+        middle.Add(crown.Berries(count / 3, size * 1.6f, color, random.For("middle")));
+    }
+    return {.levels = {near, middle, crown.Outline(6, random).RemoveIf(buried)},
             .stance = Stance::Sloped,
             .shadeRadius = radius};
 }
