@@ -41,6 +41,8 @@ void BuildHunt(const DataNode& hunt) {
     GroundScene ground = BuildGround(hunt.Get<std::string>("ground"));
     HuntScene scene = BeginHunt(ground);
     AddSoundPlayer();
+    // First on the display, so that the skinning and carcass panels are drawn over its ring.
+    BuildDangerIndicator(scene);
     BuildCampLife(scene);
 
     SceneObject& hunter = BuildHunter(scene);
@@ -49,7 +51,6 @@ void BuildHunt(const DataNode& hunt) {
     AddBalance(hunter);
     BuildDaylight(ground);
     BuildForage(scene);
-    BuildDangerIndicator(scene);
     BuildDog(scene);
     BuildDrone(scene);
     const HuntMenus menus = BuildHuntMenus(scene);
