@@ -38,6 +38,10 @@ void VisitCamp(Tour& tour) {
         tour.Pass(0.5f);
         tour.Photograph(page);
     }
+    tour.Click("shop_bags");
+    tour.Click("bag01/buy");
+    tour.Pass(0.5f);
+    tour.Photograph("shop_bags-bought");
     tour.Click("shop_weapons");
     tour.Click("Show weapon03");
     tour.Pass(0.5f);

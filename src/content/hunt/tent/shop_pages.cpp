@@ -108,6 +108,15 @@ Offer AddOffer(SceneObject& slide, const Caption& caption, std::function<void()>
     return {button.Object(), Tinted(Figure(button, "", 26), palette::ink)};
 }
 
+/// Goods that are bought once give up their button; in its place the slide says they are owned.
+Offer AddOnceOffer(SceneObject& slide, std::function<void()> buy) {
+    auto& place = Box(slide, "Offer", {buyButtonWidth, 60});
+    Named(At(Status(place, "check", "owned", palette::good), anchor::centre), "Bought");
+    const Offer offer = AddOffer(place, "buy", std::move(buy));
+    At(offer.button, anchor::centre);
+    return offer;
+}
+
 Stat AddStat(SceneObject& details, const Caption& caption) {
     auto& stat = Padded(Column(details, 6), {0, 4});
     auto& line = Row(stat);
@@ -184,8 +193,8 @@ SceneObject& BagPage(Element parent, const std::vector<ShopRow>& rows) {
 
     for (const ShopRow& row : rows) {
         const int index = int(page.bagSelection.size());
-        const Offer offer = AddOffer(AddSlide(counter, row), "buy",
-                                     [&page, index] { page.OnBuyBagButton_Click(index); });
+        const Offer offer = AddOnceOffer(AddSlide(counter, row),
+                                         [&page, index] { page.OnBuyBagButton_Click(index); });
         page.bagSelection.push_back({.price = row.price,
                                      .keyPlefsBag = row.key,
                                      .name = row.item->NameItem,
@@ -233,7 +242,7 @@ SceneObject& OtherPage(Element parent, const std::vector<ShopRow>& rows) {
 
     for (const ShopRow& row : rows) {
         const int index = int(page.otherSelection.size());
-        const Offer offer = AddOffer(AddSlide(counter, row), "buy", [&page, index] {
+        const Offer offer = AddOnceOffer(AddSlide(counter, row), [&page, index] {
             page.OnBuyNightVisionGlassesButton_Click(index);
         });
         page.otherSelection.push_back({.item = row.item,
