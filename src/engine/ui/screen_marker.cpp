@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/interface.h"
 #include "engine/ui/paint/painter.h"
 #include "engine/ui/widget.h"
 
@@ -21,6 +22,19 @@ Rect Square(float side, Vec2 centre = {}) {
     return {centre - side / 2, centre + side / 2};
 }
 
+/// Shields are taken in the order they were enabled, so a shield under another is seen after it.
+Vec2 BelowShields(Vec2 position) {
+    const float half = (badgeSide / 2 + rimWidth) * Canvas::Scale();
+    MarkerShield::ForEach([&](MarkerShield& shield) {
+        if (!Interface::IsShown(shield.Object())) return;
+        const Rect bounds = Widget::Of(shield.Object()).ScreenBounds();
+        const Rect badge{position - half, position + half};
+        if (bounds.Intersection(badge).IsEmpty()) return;
+        position.y = bounds.min.y - half;
+    });
+    return position;
+}
+
 }  // namespace
 
 std::optional<ScreenMarker::Spot> ScreenMarker::Locate() const {
@@ -28,7 +42,9 @@ std::optional<ScreenMarker::Spot> ScreenMarker::Locate() const {
     if (!camera) return std::nullopt;
     const Vec3 point = Object().transform.Position() + offset;
     const Vec3 projected = camera->WorldToScreen(point);
-    if (projected.z > 0 && Rect{{}, Screen::Size()}.Contains(projected)) return Spot{projected};
+    if (projected.z > 0 && Rect{{}, Screen::Size()}.Contains(projected)) {
+        return Spot{BelowShields(projected)};
+    }
 
     // Taken from the camera's own axes, which unlike a projection hold beside and behind it too.
     const Transform& eye = camera->Object().transform;
@@ -40,7 +56,7 @@ std::optional<ScreenMarker::Spot> ScreenMarker::Locate() const {
 
     const Vec2 centre = Screen::Size() / 2.0f;
     const Vec2 shares = glm::abs(heading) / (centre - edgeMargin * Canvas::Scale());
-    return Spot{centre + heading / std::max(shares.x, shares.y), heading};
+    return Spot{BelowShields(centre + heading / std::max(shares.x, shares.y)), heading};
 }
 
 void ScreenMarker::Paint(Painter& painter) const {

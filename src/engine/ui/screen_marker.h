@@ -34,4 +34,8 @@ public:
     void Paint(Painter& painter) const;
 };
 
+/// On a translucent panel of a display, which a marker would show through: markers that would
+/// lie on it are moved down below it instead.
+class MarkerShield : public Listed<MarkerShield> {};
+
 }  // namespace engine

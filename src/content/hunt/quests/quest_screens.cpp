@@ -62,6 +62,7 @@ void BuildMissionView(HuntScene& scene) {
     auto& corner =
         At(Sized(Column(scene.hud, 6), {400, 0}), anchor::topLeft, Vec2(measure::margin));
     corner.Add<FadeGroup>().letsPointerThrough = true;
+    corner.Add<MarkerShield>();
     BuildGuide(scene, Named(Packed(corner, Align::Start), "Mission"));
 
     auto& view = Packed(Column(corner, 6), Align::Start);
