@@ -146,7 +146,7 @@ public:
             for (const Vec3& step :
                  {across, -across * 0.5f + along * 0.87f, -across * 0.5f - along * 0.87f}) {
                 const Color shine = Shade(color, random.Between(0.8f, 1.15f));
-                berries.Add(Blob(Vec3(size), 8, 0.08f, shine, random).Move(place + step * size));
+                berries.Add(Blob(Vec3(size), 6, 0.08f, shine, random).Move(place + step * size));
             }
         }
         return berries;
