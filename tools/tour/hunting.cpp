@@ -130,7 +130,12 @@ void VisitAnimals(Tour& tour) {
             tour.Photograph(fmt::format("{}-{}m", species.info->id, metres));
             Destroy(animal.Object());
         }
-        // Startled by a shot, from nearer than it will let a hunter come: it runs or charges.
+    }
+    // Startled by a shot, from nearer than it lets a hunter come: it runs off, or charges. These
+    // come last, since the dog goes after each and a charge leaves the danger ring up a while.
+    for (const content::Species& species : content::AllSpecies()) {
+        Hunter().SetPosition(stand);
+        tour.Step(2);
         WildAnimal& animal = Release(species.name, 16);
         tour.Step(2);
         animal.OnShot(animal.Object().transform.Position());
@@ -139,7 +144,6 @@ void VisitAnimals(Tour& tour) {
         tour.Photograph(fmt::format("{}-running", species.info->id));
         Destroy(animal.Object());
         tour.Step(2);
-        Hunter().SetPosition(stand);
     }
 }
 
@@ -249,7 +253,7 @@ void VisitModes(Tour& tour) {
 void VisitTouchLayout(Tour& tour) {
     tour.Open("Location02");
     tour.Click("fire");
-    tour.Pass(0.5f);
+    tour.Pass(1.5f);  // Until the achievement that the shot earns has slid in.
     tour.Photograph("touch");
 }
 
