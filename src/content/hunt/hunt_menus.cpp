@@ -20,7 +20,8 @@ SceneObject& WaysOut(SceneObject& dialog, NGameMenu& menu, Emphasis restart) {
 
 SceneObject& EndDialog(SceneObject& canvas, const Caption& title, std::string_view icon,
                        Color color) {
-    SceneObject& dialog = Hidden(Dialog(canvas, title, 520));
+    // Wide enough for "Main menu" on one line in every language.
+    SceneObject& dialog = Hidden(Dialog(canvas, title, 600));
     Tinted(Icon(Row(dialog, 0, Align::Centre), icon, 72), color);
     return dialog;
 }
@@ -32,7 +33,7 @@ HuntMenus BuildHuntMenus(HuntScene& scene) {
     WithKeyCap(IconButton(scene.commands, "pause"), Key::Escape)
         .clicked.Add(menu, &NGameMenu::OnPauseButton_Click);
 
-    SceneObject& pause = Hidden(Dialog(scene.panels, "Pause", 720));
+    SceneObject& pause = Hidden(Dialog(scene.panels, "Pause", 800));
     SceneObject& settings = Column(pause);
     Growing(TextButton(WaysOut(pause, menu, Emphasis::Plain), "Resume", Emphasis::Accent, "play"))
         .clicked.Add(menu, &NGameMenu::OnPlayBackButton_Click);
