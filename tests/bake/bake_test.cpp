@@ -11,6 +11,7 @@
 #include "bake/kinds.h"
 #include "bake/kit/gltf.h"
 #include "bake/kit/shapes.h"
+#include "bake/land/plants.h"
 #include "support/temporary_folder.h"
 
 namespace bake {
@@ -147,6 +148,32 @@ TEST(Baking, AMistakeIsReportedWithItsFileAndKey) {
                 std::string(error.what()).starts_with(std::string("wood.json: ") + c.report))
                 << error.what();
         }
+    }
+}
+
+TEST(Plants, ABushShowsItsBerriesAboveTheGroundAndOnlyFromNearby) {
+    const Recipe bush = Recipe::Parse(R"({"shape": "bush", "height": 1, "radius": 0.9,
+        "clumps": 5, "shade": "#204020", "light": "#80a060",
+        "berries": {"count": 20, "size": 0.05, "colour": "#3040c0"}})",
+                                      "bush.json");
+    const Plant plant = GrowPlant(bush, Random(7));
+    // The leaves are green, and only the berries blue.
+    const auto berries = [](const Mesh& level) {
+        std::vector<Vec3> corners;
+        for (const Triangle& face : level.Triangles()) {
+            for (const Vertex& corner : face.corners) {
+                if (corner.color.b > corner.color.g) corners.push_back(corner.position);
+            }
+        }
+        return corners;
+    };
+    ASSERT_EQ(plant.levels.size(), 3u);
+    EXPECT_GT(berries(plant.levels[0]).size(), berries(plant.levels[1]).size());
+    EXPECT_FALSE(berries(plant.levels[1]).empty());
+    EXPECT_TRUE(berries(plant.levels[2]).empty());
+    for (const Vec3& corner : berries(plant.levels[0])) {
+        EXPECT_GT(corner.y, 0.05f);
+        EXPECT_LT(glm::length(Vec2(corner.x, corner.z)), 0.9f * 1.3f);
     }
 }
 
