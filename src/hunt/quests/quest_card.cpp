@@ -91,6 +91,9 @@ void QuestCard::FillIn() {
     if (quest.info.questSprite) activeImg->sprite = quest.info.questSprite;
     questNumberText->text = std::to_string(quest.info.questNumber);
     time = float(quest.parametersLevel.time) * 60;
+    // Its first tick is skipped while a window stands over the hunt, and the tent keeps time
+    // still, so a card put up behind the rating window would otherwise show no time at all.
+    ShowTime();
     for (const TaskDescription& task : quest.mission.task) {
         SceneObject& line = Instantiate(questSpecimen, &*questSlotAnchor);
         line.FindInChildren<Text>(Inactive::Include)->text = LineOf(task);
@@ -101,20 +104,23 @@ void QuestCard::FillIn() {
 void QuestCard::Tick() {
     if (!NGameMenu::IsNormal() && NGameMenu::State() != MenuState::Shop) return;
     time -= 1;
+    ShowTime();
     Text& display = *VelGameLogics::instance->missionTimerMobile;
-    if (*Localizator::isInited) {
-        const int min = int(time) / 60;
-        const int sec = int(time) % 60;
-        questTimer->text =
-            Localizator::Format("Complete_quest_in", {fmt::format("{:02}:{:02}", min, sec)});
-        if (VelGameLogics::instance->IsRunning(*currQuest)) {
-            display.text = questTimer->text;
-            if (time > 0 && time < 10) SetUrgency(display, true);
-        }
+    if (*Localizator::isInited && VelGameLogics::instance->IsRunning(*currQuest)) {
+        display.text = questTimer->text;
+        if (time > 0 && time < 10) SetUrgency(display, true);
     }
     if (time > 0) return;
     SetUrgency(display, false);
     TimeOver();
+}
+
+void QuestCard::ShowTime() {
+    if (!*Localizator::isInited) return;
+    const int min = int(time) / 60;
+    const int sec = int(time) % 60;
+    questTimer->text =
+        Localizator::Format("Complete_quest_in", {fmt::format("{:02}:{:02}", min, sec)});
 }
 
 void QuestCard::HandIn(int gold) {

@@ -42,6 +42,8 @@ public:
 private:
     void FillIn();
     void Tick();
+    /// Writes the time that is left on the card.
+    void ShowTime();
     void HandIn(int gold);
 
     float time = 0;  ///< Seconds that are left.

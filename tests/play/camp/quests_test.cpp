@@ -84,6 +84,24 @@ TEST_F(QuestTest, GatheringCreditsWhatIsCarriedAndTheHandInIsSavedWhole) {
     EXPECT_EQ(VelGameLogics::CountComplatedMissions(), 1);
 }
 
+TEST_F(QuestTest, ACardPutUpBehindTheRatingWindowShowsItsTimeAtOnce) {
+    OpenAsVeteran();
+    // The tutorial was the first, so this hand-in is the second and asks for a rating.
+    VelGameLogics::SetCountComplatedMissions(1);
+    QuestCard& card = Take({Task("deer", 1)});
+    Logics().Scoring("deer", 1);
+    Pass(4.2);
+    Tent::Instance->OpenTent();
+    Step();
+    card.PassTheQuest();
+    Step();
+    ASSERT_TRUE(IsShown("Rate us"));
+    ASSERT_EQ(Logics().Board().size(), 1u);
+    const QuestCard& next = *Logics().Board().front();
+    const int minutes = next.currQuest->parametersLevel.time;
+    EXPECT_EQ(next.questTimer->text, fmt::format("Time left: {:02}:00", minutes));
+}
+
 TEST_F(QuestTest, TheCountdownTurnsRedAndThenTakesTheQuestAway) {
     OpenAsVeteran();
     const Ref<QuestCard> card = Take({Task("deer", 1)}, 1);
