@@ -8,6 +8,7 @@
 #include "hunt/modes/timer_controller.h"
 #include "hunt/player/nw.h"
 #include "hunt/player/vel_damage.h"
+#include "hunt/progress/achivements_controll.h"
 #include "hunt/progress/vel_game_setting.h"
 #include "hunt/quests/vel_game_logics.h"
 #include "hunt/state/n_game_menu.h"
@@ -96,6 +97,23 @@ TEST_F(ModesTest, TheYetiIsShotAndItsTimeIsKeptAtOnce) {
     Pass(best + 1);
     EnemyWaveController::onEnemyDeath->Raise();
     EXPECT_EQ(KeystashHelper::GetInt("HighScoreTimevalley"), best);
+}
+
+TEST_F(ModesTest, AnAchievementSlidesInClearOfTheWavesAndTheCountdown) {
+    // The first tier of the streak, then the second, so that each scene has a message to show.
+    for (const auto& [scene, hits] : {std::pair{"Survival01", 5}, {"YetiTrial", 10}}) {
+        SCOPED_TRACE(scene);
+        Open(scene);
+        AchivementsControll::instance->Event("accuracy", hits);
+        Pass(1);
+        ASSERT_TRUE(IsShown("AchievementMessage"));
+        ASSERT_TRUE(IsShown("Scoreboard"));
+        const Rect message = Widget::Of(*FindShown("AchievementMessage")).ScreenBounds();
+        const Rect board = Widget::Of(*FindShown("Scoreboard")).ScreenBounds();
+        EXPECT_TRUE(message.min.y >= board.max.y || board.min.y >= message.max.y)
+            << "the message spans " << message.min.y << " to " << message.max.y
+            << ", the scoreboard " << board.min.y << " to " << board.max.y;
+    }
 }
 
 TEST_F(ModesTest, TheEndOfTheCountdownLosesTheTrial) {

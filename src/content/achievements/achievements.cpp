@@ -75,8 +75,9 @@ void AddAchievements() {
 
     // It rests 100 units higher, so the message and its distance from the top must be less.
     const Vec2 size{310, 80};
+    const float fromTop = achievementMessageReach - size.y;
     // Left of the middle, between the mission's rows and the row of buttons.
-    auto& place = At(Box(canvas, "Place", size), anchor::top, {-54, 16});
+    auto& place = At(Box(canvas, "Place", size), anchor::top, {-54, fromTop});
     auto& message = Named(Sized(Padded(Row(place), {14, 0}), size), "AchievementMessage");
     Surface(message, palette::panel, measure::panelCorner);
     Widget::Of(message).SetOffset({0, 100});

@@ -5,6 +5,10 @@
 
 namespace content {
 
+/// How far down from the top of the screen the message reaches while it shows, so that whatever
+/// else stands at the top middle of a hunt can keep clear of it.
+inline constexpr float achievementMessageReach = 16 + 80;
+
 /// Makes the object that counts them for the rest of the run, unless it is there already.
 void AddAchievements();
 

@@ -1,5 +1,6 @@
 #include "content/modes/modes.h"
 
+#include "content/achievements/achievements.h"
 #include "content/animals/species.h"
 #include "content/theme/theme.h"
 #include "hunt/modes/score_zedadud_irud.h"
@@ -35,8 +36,10 @@ SpawnWavesController& AddWaves(HuntScene& scene, const std::vector<Vec3>& places
 }
 
 /// Below the place where achievements slide in.
+/// Below the band where an achievement slides in, which would hide the count for its seconds.
 SceneObject& Scoreboard(HuntScene& scene) {
-    return At(Column(scene.hud, 6), anchor::top, {0, measure::margin});
+    const float fromTop = achievementMessageReach + measure::margin / 2;
+    return Named(At(Column(scene.hud, 6), anchor::top, {0, fromTop}), "Scoreboard");
 }
 
 Text& ResultRow(SceneObject& results, std::string_view icon, const Caption& caption) {
