@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +27,19 @@ double Milliseconds(Function&& function) {
 /// The least of the samples that this share of them, 0..1, does not exceed.
 double Percentile(std::vector<double> samples, double share);
 
+/// Steps, paced as in the game, until the scene runs with no loader over it. Returns the longest
+/// frame, in milliseconds.
+double RunUntil(engine::Application& application, const std::string& scene);
+
+/// What the process holds in memory now, and the most that it ever held.
+double ResidentMegabytes();
+double PeakResidentMegabytes();
+
 /// Each measurement starts its own `Application`: these settings have a window of 1280×720, a fixed
 /// seed and an empty save folder.
 void MeasureLoading(const engine::ApplicationSettings& settings);
-void MeasureForestWalk(const engine::ApplicationSettings& settings);
+void MeasureHuntWalk(const engine::ApplicationSettings& settings);
 void MeasureHerds(const engine::ApplicationSettings& settings);
+void MeasureTrips(const engine::ApplicationSettings& settings);
 
 }  // namespace bench

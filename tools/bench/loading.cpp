@@ -11,12 +11,10 @@
 #include "shell/setup/custom_info_level_loader.h"
 
 namespace bench {
-namespace {
 
 using namespace engine;
 using Loader = shell::CustomInfoLevelLoader;
 
-/// Until the scene runs with no loader over it. Returns the longest frame, in milliseconds.
 double RunUntil(Application& application, const std::string& scene) {
     constexpr int patience = 2000;  // Frames.
     double longest = 0;
@@ -26,8 +24,6 @@ double RunUntil(Application& application, const std::string& scene) {
     }
     return longest;
 }
-
-}  // namespace
 
 void MeasureLoading(const ApplicationSettings& settings) {
     std::optional<Application> application;

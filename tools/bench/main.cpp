@@ -1,11 +1,14 @@
 /// `spoor-bench [MEASUREMENT...]` prints one `name value` a line; without arguments, of them all.
+/// The last line is the peak resident size of the whole run.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 
 #include <fmt/core.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/bench.h"
@@ -18,10 +21,13 @@ struct Measurement {
     void (*measure)(const engine::ApplicationSettings&);
 };
 
+constexpr double megabyte = 1024 * 1024;
+
 constexpr Measurement measurements[] = {
     {"loading", MeasureLoading},
-    {"walk", MeasureForestWalk},
+    {"walk", MeasureHuntWalk},
     {"sim", MeasureHerds},
+    {"trips", MeasureTrips},
 };
 
 const Measurement& Find(std::string_view name) {
@@ -62,12 +68,27 @@ double Percentile(std::vector<double> samples, double share) {
     return samples.at(std::max<std::size_t>(rank, 1) - 1);
 }
 
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    std::size_t pages = 0;
+    std::size_t resident = 0;
+    if (!(statm >> pages >> resident)) throw std::runtime_error("the resident size is unknown");
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / megabyte;
+}
+
+double PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) * 1024 / megabyte;
+}
+
 }  // namespace bench
 
 int main(int argc, char** argv) {
     try {
         if (argc == 1) std::ranges::for_each(bench::measurements, bench::Run);
         for (int i = 1; i < argc; ++i) bench::Run(bench::Find(argv[i]));
+        bench::Report("peak_rss_mb", bench::PeakResidentMegabytes());
         return EXIT_SUCCESS;
     } catch (const std::exception& failure) {
         fmt::print(stderr, "spoor-bench: {}\n", failure.what());
