@@ -1,6 +1,7 @@
 /// The space that a view can see, for leaving out what lies beyond it.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/math.h"
@@ -41,6 +42,8 @@ struct Sight {
     float zoom = 1;         ///< How much larger things look than with the normal field of view.
     float detail = 1;       ///< Below 1, things lose their detail sooner.
     float groundCover = 1;  ///< The share of a ground cover's copies that is drawn.
+    /// Levels coarser than the size on screen asks for: a shadow needs only the outline.
+    int coarser = 0;
 
     bool Sees(Vec3 centre, float radius) const {
         return glm::distance(centre, eye) - radius < range && frustum.Touches(centre, radius);
@@ -54,7 +57,7 @@ struct Sight {
         int level = 0;
         float limit = radius * firstChange * zoom * detail;
         for (; level + 1 < levelCount && distance > limit; limit *= spacing) ++level;
-        return level;
+        return std::min(level + coarser, levelCount - 1);
     }
 };
 

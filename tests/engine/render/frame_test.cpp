@@ -144,6 +144,23 @@ TEST_F(FrameTest, AShadowFallsAwayFromTheSun) {
     }
 }
 
+TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
+    LookDownOnGround();
+    CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(2), red)),
+                                 std::make_shared<Mesh>(Mesh::Plane(Vec2(2), green))});
+    const Scatter::Placement near[] = {{{0, 8, 0}}};
+    CreateObject("Plant").Add<Scatter>(model, near);
+    const auto drawn = [&](Shadows shadows) {
+        Quality::Current().shadows = shadows;
+        Step();
+        return Graphics::LastFrameCost().triangles;
+    };
+    const int withoutShadows = drawn(Shadows::Off);
+    EXPECT_EQ(drawn(Shadows::Hard) - withoutShadows, 2) << "The plane casts it, not the box";
+    EXPECT_THAT(At({0, 8, 0}), Shows(red)) << "The eye still sees the finest level";
+}
+
 TEST_F(FrameTest, LampsLightTheirRangeAndTheirCone) {
     LookDownOnGround();
     const Color dark = At({});

@@ -145,6 +145,7 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
     sight.frustum = Frustum(view.viewProjection);
     sight.range = range + casterReach / 2;
     sight.zoom = 1;
+    sight.coarser = 1;
     queue.Clear();
     queue.AddShadowCasters(sight, camera.layers);
     for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Shadow);
