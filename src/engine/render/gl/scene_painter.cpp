@@ -11,7 +11,7 @@
 namespace engine {
 namespace {
 
-constexpr std::array<float, Quality::highestLevel + 1> detailByLevel = {0.85f, 0.9f, 0.95f, 1};
+constexpr std::array<float, Quality::highestLevel + 1> detailByLevel = {0.7f, 0.9f, 0.95f, 1};
 
 struct ShadowSetting {
     int pixels;
