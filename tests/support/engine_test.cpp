@@ -4,6 +4,8 @@
 #include <cmath>
 #include <thread>
 
+#include <fmt/core.h>
+
 #include "engine/platform/web_request.h"
 
 namespace support {
@@ -53,6 +55,14 @@ void EngineTest::Stop() {
 void EngineTest::Restart() {
     Stop();
     Start();
+}
+
+void EngineTest::KillAndRestart() {
+    // The killed run goes on writing to its own folder as it quits, and nobody reads that again.
+    const std::filesystem::path left = folder.Path() / fmt::format("killed{}", ++kills);
+    std::filesystem::copy(settings.saveFolder, left, std::filesystem::copy_options::recursive);
+    settings.saveFolder = left;
+    Restart();
 }
 
 void EngineTest::Step(int frames) {

@@ -33,6 +33,8 @@ protected:
     void Stop();
     /// A new run on the same save folder, with `settings` as they are now.
     void Restart();
+    /// A new run that finds only what was on the disk: nothing that quitting would have saved.
+    void KillAndRestart();
 
     void Step(int frames = 1) override;
     /// Steps through that much real time, at sixty frames a second.
@@ -61,6 +63,7 @@ protected:
 
 private:
     std::vector<std::string> expectedErrors;
+    int kills = 0;
 };
 
 }  // namespace support

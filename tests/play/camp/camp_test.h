@@ -52,12 +52,8 @@ protected:
         Open("Location01");
     }
 
-    /// The next run finds only what was on the disk: nothing that quitting would have saved.
     void KillAndStartAgain() {
-        const std::filesystem::path left = folder.Path() / fmt::format("killed{}", ++kills);
-        std::filesystem::copy(settings.saveFolder, left);
-        settings.saveFolder = left;
-        Restart();
+        KillAndRestart();
         Open("Location01");
     }
 
@@ -84,9 +80,6 @@ protected:
         Logics().allQuests = others;
         return *Logics().Board().front();
     }
-
-private:
-    int kills = 0;
 };
 
 }  // namespace support
