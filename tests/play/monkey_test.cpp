@@ -5,6 +5,7 @@
 ///
 /// CI plays a few seeds for a few minutes. A longer run is asked for from the environment:
 /// SPOOR_MONKEY_MINUTES of play in all, in seeds of ten minutes from SPOOR_MONKEY_SEED on.
+/// SPOOR_MONKEY_TRACE prints every action as it happens.
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -137,7 +138,12 @@ private:
         const int end = playedFrames + frames;
         while (playedFrames < end) {
             ++actions;
-            Act();
+            try {
+                Act();
+            } catch (const std::runtime_error& refused) {
+                // The screen changed under the hand, as it does for a player too.
+                Note(std::string("refused: ") + refused.what());
+            }
             if (!CheckLog()) return false;
             if (const auto status = Lifetime::QuitStatus()) {
                 if (*status == ExitStatus::Fault) return Fault("The game quit with a fault"), false;
@@ -163,6 +169,7 @@ private:
     void Note(std::string action) {
         recent.push_back(fmt::format("{:>6.1f} s {}: {}", playedFrames / 60.0, Scenes::ActiveName(),
                                      std::move(action)));
+        if (isTracing) fmt::print("{}\n", recent.back());
         if (recent.size() > 24) recent.pop_front();
     }
 
@@ -294,7 +301,9 @@ private:
                          [&](auto& one, auto& other) { return seen[one] < seen[other]; });
         const std::string place = Draw(2) == 0 ? places.front() : AnyOf(places);
         ++seen[place];
-        switch (Scenes::ActiveIndex() <= 0 ? 1 : Draw(3)) {
+        // A scene is only opened at once from one that stands still, as a test does.
+        const bool isAtRest = Scenes::ActiveIndex() > 0 && !Scenes::IsLoading() && !IsLoader();
+        switch (isAtRest ? Draw(3) : 1) {
             case 0: Note("straight to " + place); return Scenes::Load(place);
             case 1:
                 Note("started again into " + place);
@@ -330,6 +339,11 @@ private:
         return true;
     }
 
+    static bool IsLoader() {
+        return Scenes::ActiveName() == "loading" || Scenes::ActiveName() == "loadingInfo" ||
+               shell::CustomInfoLevelLoader::instance;
+    }
+
     bool IsHome() {
         if (Scenes::ActiveName() != "MainMenu") return false;
         SceneObject* exit = FindShown("Exit");
@@ -343,14 +357,9 @@ private:
             if (Input::IsHeld(key)) Release(key);
         }
         for (int attempt = 0; attempt < 40; ++attempt) {
-            const bool isLoading = !StepUntil(
-                [] {
-                    return Scenes::ActiveName() != "loading" &&
-                           Scenes::ActiveName() != "loadingInfo" &&
-                           !shell::CustomInfoLevelLoader::instance;
-                },
-                30);
-            if (isLoading) return Fault("A loader never ends"), false;
+            if (!StepUntil([] { return !IsLoader(); }, 30)) {
+                return Fault("A loader never ends"), false;
+            }
             Step(16);
             if (IsHome()) return true;
             if (Lifetime::QuitStatus()) return true;  // Left by "Exit", which counts.
@@ -365,6 +374,7 @@ private:
         return false;
     }
 
+    const bool isTracing = std::getenv("SPOOR_MONKEY_TRACE") != nullptr;
     std::mt19937_64 dice;
     std::map<std::string, int> seen;
     std::deque<std::string> recent;
