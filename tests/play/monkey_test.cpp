@@ -6,6 +6,7 @@
 /// CI plays a few seeds for a few minutes. A longer run is asked for from the environment:
 /// SPOOR_MONKEY_MINUTES of play in all, in seeds of ten minutes from SPOOR_MONKEY_SEED on.
 /// SPOOR_MONKEY_TRACE prints every action as it happens.
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <random>
@@ -108,6 +109,7 @@ protected:
         fmt::print("seed {}: {:.1f} minutes, {} actions, {} scenes{}\n", seed,
                    playedFrames / double(framesAMinute), actions, visited.size(),
                    HasFault() ? ", FAULT" : "");
+        std::fflush(stdout);  // A long run is watched from its log as it goes.
     }
 
     std::set<std::string> visited;
@@ -169,7 +171,7 @@ private:
     void Note(std::string action) {
         recent.push_back(fmt::format("{:>6.1f} s {}: {}", playedFrames / 60.0, Scenes::ActiveName(),
                                      std::move(action)));
-        if (isTracing) fmt::print("{}\n", recent.back());
+        if (isTracing) fmt::print("{}\n", recent.back()), std::fflush(stdout);
         if (recent.size() > 24) recent.pop_front();
     }
 
