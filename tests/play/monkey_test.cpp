@@ -21,8 +21,11 @@
 #include "engine/ui/overlay.h"
 #include "engine/ui/widget.h"
 #include "hunt/inventory/cell.h"
+#include "hunt/state/n_game_menu.h"
+#include "hunt/weapons/gun_handdle.h"
 #include "shell/setup/custom_info_level_loader.h"
 #include "support/game_test.h"
+#include "support/hunter_steering.h"
 
 namespace {
 
@@ -199,7 +202,8 @@ private:
         if (choice < 75) return ClickTheOverlay();
         if (choice < 78) return GoToTheBackground();
         if (choice < 81) return LoseFocus();
-        if (choice < 90) return Wait();
+        if (choice < 87) return Wait();
+        if (choice < 90) return EnterTheTent();
         if (choice < 98) return Travel();
         return KillAndStartAgain();
     }
@@ -215,11 +219,26 @@ private:
         ClickAt(point, Draw(8) == 0 ? Key::MouseRight : Key::MouseLeft);
     }
 
-    void DragBetweenCells() {
+    static std::vector<SceneObject*> Cells() {
         std::vector<SceneObject*> cells;
         for (SceneObject* target : Targets()) {
             if (target->Find<hunt::Cell>()) cells.push_back(target);
         }
+        return cells;
+    }
+
+    /// A few moves in the pack, which it opens first if it has to.
+    void DragBetweenCells() {
+        if (Cells().empty() && hunt::GunHanddle::instance) {
+            Note("key I, to drag");
+            Press(Key::I);
+            Step(10);
+        }
+        for (int drags = 1 + Draw(4); drags > 0; --drags) DragOneCell();
+    }
+
+    void DragOneCell() {
+        const std::vector<SceneObject*> cells = Cells();
         if (cells.empty() || Input::IsCursorLocked()) return ClickSomething();
         SceneObject& from = *AnyOf(cells);
         const Vec2 start = Widget::Of(from).ScreenBounds().Centre();
@@ -286,6 +305,19 @@ private:
         Step(frames);
         Lifetime::SetFocused(true);
         Step();
+    }
+
+    /// Goes in by the tent's door. A random walk seldom gets there, so it is spared the way.
+    void EnterTheTent() {
+        const SceneObject* door = FindObject("Entrance");
+        if (!door || !hunt::GunHanddle::instance || !hunt::NGameMenu::IsNormal()) return Wait();
+        Note("into the tent");
+        Transform& hunter = hunt::GunHanddle::instance->Object().transform;
+        const Vec3 at = door->transform.Position();
+        hunter.SetPosition(at +
+                           (hunter.Position() - at) * (2 / glm::distance(hunter.Position(), at)));
+        Step(30);
+        Press(Key::E);
     }
 
     void Wait() {
