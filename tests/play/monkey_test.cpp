@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <map>
 #include <random>
-#include <set>
 
 #include <fmt/core.h>
 
@@ -79,7 +79,7 @@ protected:
             ++playedFrames;
             if (Scenes::ActiveName() != lastScene) {
                 lastScene = Scenes::ActiveName();
-                visited.insert(lastScene);
+                ++visited[lastScene];
             }
         }
     }
@@ -93,7 +93,6 @@ protected:
         settings.saveFolder = folder.Path() / fmt::format("seed{}", seed);
         game.firstScene.clear();
         visited.clear();
-        seen.clear();
         recent.clear();
         playedFrames = 0;
         actions = 0;
@@ -115,7 +114,7 @@ protected:
         std::fflush(stdout);  // A long run is watched from its log as it goes.
     }
 
-    std::set<std::string> visited;
+    std::map<std::string, int> visited;  ///< How often each scene was entered.
 
 private:
     std::string lastScene;
@@ -326,15 +325,14 @@ private:
         Step(frames);
     }
 
-    /// To the scene seen least so far: through the menu, or at once, as `--scene` does.
+    /// To the scene entered least so far: through the menu, or at once, as `--scene` does.
     void Travel() {
         static const std::vector<content::HuntCard> hunts = content::ReadHuntCards();
         std::vector<std::string> places = {"MainMenu", "HuntSetup"};
         for (const content::HuntCard& hunt : hunts) places.push_back(hunt.scene);
-        std::stable_sort(places.begin(), places.end(),
-                         [&](auto& one, auto& other) { return seen[one] < seen[other]; });
-        const std::string place = Draw(2) == 0 ? places.front() : AnyOf(places);
-        ++seen[place];
+        const std::string place = *std::min_element(
+            places.begin(), places.end(),
+            [&](auto& one, auto& other) { return visited[one] < visited[other]; });
         // A scene is only opened at once from one that stands still, as a test does.
         const bool isAtRest = Scenes::ActiveIndex() > 0 && !Scenes::IsLoading() && !IsLoader();
         switch (isAtRest ? Draw(3) : 1) {
@@ -410,7 +408,6 @@ private:
 
     const bool isTracing = std::getenv("SPOOR_MONKEY_TRACE") != nullptr;
     std::mt19937_64 dice;
-    std::map<std::string, int> seen;
     std::deque<std::string> recent;
     int playedFrames = 0;
     int actions = 0;
