@@ -145,19 +145,15 @@ TEST_F(CompanionsTest, TheirButtonsSendThemOutAndCallThemBackByMouseAndByFinger)
             Step(2);
         };
 
-        press("dog");
-        press("drone");
-        EXPECT_EQ(dog->state, DogState::Search);
-        EXPECT_EQ(face.dogImage->sprite, face.ActiveButton);
-        EXPECT_EQ(drone->state, DroneState::Search);
-        EXPECT_NE(droneIcon.color, droneAtRest);
-
-        press("dog");
-        press("drone");
-        EXPECT_EQ(dog->state, DogState::Normal);
-        EXPECT_EQ(face.dogImage->sprite, face.InactiveButton);
-        EXPECT_EQ(drone->state, DroneState::Normal);
-        EXPECT_EQ(droneIcon.color, droneAtRest);
+        for (const bool isOut : {true, false}) {
+            SCOPED_TRACE(isOut ? "sent out" : "called back");
+            press("dog");
+            press("drone");
+            EXPECT_EQ(dog->state, isOut ? DogState::Search : DogState::Normal);
+            EXPECT_EQ(face.dogImage->sprite, isOut ? face.ActiveButton : face.InactiveButton);
+            EXPECT_EQ(drone->state, isOut ? DroneState::Search : DroneState::Normal);
+            EXPECT_EQ(droneIcon.color == droneAtRest, !isOut);
+        }
         // Not one of the presses went off as a shot.
         EXPECT_EQ(Gun().ammo.ammo, loaded);
     }

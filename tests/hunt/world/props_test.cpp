@@ -120,18 +120,19 @@ TEST_F(PropsTest, TheCombinerDrawsItsPiecesAsOneMeshWhereTheyStood) {
 }
 
 TEST_F(PropsTest, TheFrameRateShowsPauseWhileTimeRunsSlowAndHoldsStillWhenItStops) {
+    struct Case {
+        float timeScale;
+        const char* shown;
+    };
     Spawn<SimpleFpsCounter>();
-    Pass(0.5);
-    EXPECT_TRUE(ShowsText("FPS: 60 (60-60)"));
-    Time::SetScale(0.5f);
-    Pass(0.5);
-    EXPECT_TRUE(ShowsText("Pause"));
-    Time::SetScale(1);
-    Pass(0.5);
-    EXPECT_TRUE(ShowsText("FPS: 60 (60-60)"));
-    Time::SetScale(0);
-    Pass(0.5);
-    EXPECT_TRUE(ShowsText("FPS: 60"));
+    // At a standstill the counter keeps the text it had.
+    for (const Case c : {Case{1, "FPS: 60 (60-60)"}, Case{0.5f, "Pause"},
+                         Case{1, "FPS: 60 (60-60)"}, Case{0, "FPS: 60"}}) {
+        SCOPED_TRACE(c.timeScale);
+        Time::SetScale(c.timeScale);
+        Pass(0.5);
+        EXPECT_TRUE(ShowsText(c.shown));
+    }
     Time::SetScale(1);
 }
 
