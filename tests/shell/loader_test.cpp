@@ -51,5 +51,16 @@ TEST_F(LoaderTest, TheHuntCrawlsBehindTheBarAndIsResumedIfItWasPausedMeanwhile) 
     EXPECT_TRUE(FindObject("Controll"));
 }
 
+TEST_F(LoaderTest, ASceneOpenedBehindTheBarsBackEndsItsCrawl) {
+    AwaitMenu();
+    Loader::LoadLevel("Location01");
+    ASSERT_TRUE(Reaches("loadingInfo"));
+    Step();
+    Scenes::Load("MainMenu");
+    AwaitMenu();
+    EXPECT_FALSE(Loader::instance);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace shell

@@ -9,9 +9,11 @@ namespace shell {
 using namespace engine;
 using hunt::NGameMenu;
 
+constexpr std::string_view loaderScene = "loadingInfo";
+
 void CustomInfoLevelLoader::LoadLevel(std::string_view sceneName) {
     *SceneNameToLoad = sceneName;
-    Scenes::Load("loadingInfo");
+    Scenes::Load(loaderScene);
 }
 
 void CustomInfoLevelLoader::UnloadResources() {
@@ -35,6 +37,13 @@ void CustomInfoLevelLoader::OnStarted() {
 
 void CustomInfoLevelLoader::OnFrame() {
     if (!async || check) return;
+    // Until its own load is done, only the bar's scene can be open. Any other was opened behind
+    // its back, which replaced its load for good: the bar steps aside rather than hold the new
+    // scene at a crawl for ever.
+    if (!async->IsDone() && Scenes::ActiveName() != loaderScene) {
+        check = true;
+        return Next();
+    }
     Time::SetScale(0.01f);
     // The bar only gets full by aiming beyond its end, which it does once the scene is active.
     fill->SetFill(Lerp(fill->Fill(), async->Progress() + 0.1f, 0.1f));
