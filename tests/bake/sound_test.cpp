@@ -45,6 +45,15 @@ struct Recording {
         return crossings * 10;
     }
 
+    /// Seconds until it first reaches half its peak: a blast is there at once.
+    double Onset() const {
+        double peak = 0;
+        for (const double sample : samples) peak = std::max(peak, std::abs(sample));
+        const auto half =
+            std::ranges::find_if(samples, [&](double s) { return std::abs(s) >= peak / 2; });
+        return double(half - samples.begin()) / clip.sampleRate;
+    }
+
     engine::AudioClip clip;
     std::vector<double> samples;
 };
@@ -136,8 +145,19 @@ TEST(Sounds, LevelsAreInProportion) {
 }
 
 TEST(Sounds, ARifleCracksAShotgunBoomsAndACrossbowLeavesNoEcho) {
-    EXPECT_GT(Sound("service_rifle_shot").Brightness(), 2 * Sound("shotgun_shot").Brightness());
-    EXPECT_LT(Sound("crossbow_shot").clip.Length() * 2, Sound("service_rifle_shot").clip.Length());
+    const Recording shotgun = Sound("shotgun_shot"), crossbow = Sound("crossbow_shot");
+    for (const char* rifle : {"service_rifle_shot", "long_rifle_shot", "self_loader_shot"}) {
+        SCOPED_TRACE(rifle);
+        const Recording shot = Sound(rifle);
+        EXPECT_GT(shot.Brightness(), 2 * shotgun.Brightness());
+        // The report rolls on over the hills after the shotgun's boom has spread and gone.
+        EXPECT_GT(shot.clip.Length(), shotgun.clip.Length() + 1);
+        EXPECT_LT(crossbow.clip.Length() * 2, shot.clip.Length());
+        EXPECT_LT(shot.Onset(), 0.002);
+    }
+    EXPECT_LT(shotgun.Onset(), 0.005);
+    // A string lets go, without a blast.
+    EXPECT_GT(crossbow.Onset(), 0.008);
 }
 
 std::vector<Note> Read(const std::string& notes) {
