@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "content/sound/sounds.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -153,6 +155,56 @@ TEST_F(SoundTest, EachVolumeChangesWhatIsHeard) {
         Slide(row, -0.1f);
     }
     EXPECT_FALSE(UserSettings::SoundEnabled() || UserSettings::MusicEnabled());
+}
+
+TEST_F(SoundTest, AtFullVolumeShotsStayOverTheMusicAndTogetherNothingClips) {
+    Audio::OpenRecorder();
+    Open("Location01");
+    UserSettings::SetSoundVolume(1);
+    UserSettings::SetMusicVolume(1);
+    // The peak, and the power of the loudest tenth of a second, in decibels.
+    const auto loudest = [&](float seconds) {
+        float peak = 0, power = 0;
+        std::vector<float> energies;
+        for (int frame = 0; frame < int(seconds * 60); ++frame) {
+            Step();
+            float& energy = energies.emplace_back();
+            for (const Vec2& sample : Audio::Record(Audio::recordingRate / 60)) {
+                peak = std::max({peak, std::abs(sample.x), std::abs(sample.y)});
+                energy += glm::dot(sample, sample) / 2;
+            }
+            if (energies.size() < 6) continue;
+            const float tenth = std::reduce(energies.end() - 6, energies.end());
+            power = std::max(power, tenth * 10 / Audio::recordingRate);
+        }
+        return std::pair(peak, 10 * std::log10(power));
+    };
+    UserSettings::SetSoundVolume(0);
+    Pass(2);  // The music has faded in.
+    const float music = loudest(10).second;
+    UserSettings::SetSoundVolume(1);
+    UserSettings::SetMusicVolume(0);
+    Pass(2);
+
+    const auto play = [](const char* group, const char* clip) {
+        auto& source = CreateObject(clip).Add<AudioSource>();
+        source.output = content::MixerGroup(group);
+        source.clip = Resources::Load<AudioClip>(fmt::format("Sounds/{}", clip));
+        source.Play();
+    };
+    play("Weapon", "service_rifle_shot");
+    EXPECT_GT(loudest(0.5f).second, music + 10);
+
+    // The worst moment of a hunt: a bear charges out of the danger music into a shotgun blast.
+    // Full scale is 1, and the device's limiter may touch it by a rounding.
+    UserSettings::SetMusicVolume(1);
+    hunt::Vel_Danger::instance->SetEnabled(false);
+    hunt::Vel_Danger::instance->Danger = true;
+    play("Sound", "bear_attack_1");
+    play("Weapon", "shotgun_shot");
+    play("Weapon", "long_rifle_shot");
+    play("Sound", "hit_flesh_1");
+    EXPECT_LT(loudest(2).first, 1.0001f);
 }
 
 TEST_F(SoundTest, MusicFollowsTheSceneAndGoesOnAfterATrack) {

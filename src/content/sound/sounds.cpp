@@ -22,9 +22,10 @@ void BuildOneShot(SceneObject& object) {
 
 std::shared_ptr<AudioMixer> Mixer() {
     if (*mixer) return *mixer;
-    // A new player's sliders stand at -20 dB, some of which the master makes up for.
+    // A new player's sliders stand at -20 dB, some of which the master makes up for. Near the
+    // top of the sliders a baked shot would pass full scale, and the device's limiter holds it.
     return *mixer = std::make_shared<AudioMixer>(std::vector<AudioMixer::Group>{
-               {.path = "Master", .level = 10},
+               {.path = "Master", .level = 6},
                {"Master/Sound", "SoundValue", "PitchSound"},
                {"Master/Sound/Ambience", "", "PitchForest"},
                {"Master/Weapon", "WeaponValue", "PitchWeapon"},

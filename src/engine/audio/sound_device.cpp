@@ -36,7 +36,8 @@ SoundDevice& SoundDevice::Current() {
 }
 
 bool SoundDevice::OpenDefault() {
-    return !context && Open(alcOpenDevice(nullptr), nullptr);
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return !context && Open(alcOpenDevice(nullptr), attributes);
 }
 
 bool SoundDevice::OpenLoopback(int sampleRate) {
@@ -44,6 +45,7 @@ bool SoundDevice::OpenLoopback(int sampleRate) {
     const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                  ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                  ALC_FREQUENCY, sampleRate,
+                                 ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
                                  0};
     // clang-format on
     return !context && Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes);
