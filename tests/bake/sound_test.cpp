@@ -160,10 +160,25 @@ TEST(Sounds, ARifleCracksAShotgunBoomsAndACrossbowLeavesNoEcho) {
     EXPECT_GT(crossbow.Onset(), 0.008);
 }
 
-std::vector<Note> Read(const std::string& notes) {
+TEST(Sounds, EachTrackHasRungOutBeforeThePlayerFadesItsEnd) {
+    constexpr double fadeSeconds = 1.5;
+    for (const char* folder : {"Music/Menu", "Music/Game"}) {
+        for (const auto& file : std::filesystem::directory_iterator(baked / folder)) {
+            SCOPED_TRACE(file.path().string());
+            const Recording track(file.path());
+            const auto fade = std::size_t(fadeSeconds * track.clip.sampleRate);
+            ASSERT_GT(track.samples.size(), 30 * fade);  // A minute and more before it comes round.
+            const double end = track.Power(track.samples.size() - fade, fade);
+            EXPECT_LT(10 * std::log10(end), track.Loudness() - 30);
+        }
+    }
+}
+
+std::vector<Note> Read(const std::vector<std::string>& notes) {
     auto piece = nlohmann::json::parse(
-        R"({"beats": 3, "chords": {"C": "C3 E3", "F": "F3 A3"}, "progression": ["C C F"], "from": 2})");
-    piece["notes"] = {notes};
+        R"({"beats": 3, "chords": {"C": "C3 E3", "F": "F3 A3"}, "progression": ["C C F"], "from": 2,
+            "phrases": {"rise": "G4:1 1 2"}})");
+    piece["notes"] = notes;
     const Recipe recipe = Recipe::Parse(piece.dump(), "tune.json");
     return Score(recipe).Read(recipe);
 }
@@ -171,9 +186,17 @@ std::vector<Note> Read(const std::string& notes) {
 TEST(Score, ReadsNotesRestsAndTheChordOfEachBar) {
     using testing::FieldsAre;
     EXPECT_THAT(
-        Read("C#4:0.5 Bb3 -:1 1 | 12:3"),
+        Read({"C#4:0.5 Bb3 -:1 1 | 12:3"}),
         testing::ElementsAre(FieldsAre(3, 0.5f, 61), FieldsAre(3.5f, 0.5f, 58), FieldsAre(5, 1, 48),
                              FieldsAre(6, 3, 53), FieldsAre(6, 3, 57)));
+}
+
+TEST(Score, APhraseThatComesBackFollowsTheChords) {
+    using testing::FieldsAre;
+    EXPECT_THAT(
+        Read({"@rise", "@rise"}),
+        testing::ElementsAre(FieldsAre(3, 1, 67), FieldsAre(4, 1, 48), FieldsAre(5, 1, 52),
+                             FieldsAre(6, 1, 67), FieldsAre(7, 1, 53), FieldsAre(8, 1, 57)));
 }
 
 TEST(Score, ReportsMistakes) {
@@ -184,9 +207,10 @@ TEST(Score, ReportsMistakes) {
         {"C4:x", "has no length"},
         {"3:3", "is not in the chord"},
         {"1:3 | 1 | 1", "past the last chord"},
+        {"@fall", "fall"},
     };
     for (const auto& mistake : cases) {
-        EXPECT_THAT([&] { Read(mistake.first); },
+        EXPECT_THAT([&] { Read({mistake.first}); },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(mistake.second)));
     }
 }

@@ -25,6 +25,7 @@ int KeyOf(const std::string& name, const Recipe& line) {
 }  // namespace
 
 Score::Score(const Recipe& piece) : beatsInBar(float(piece["beats"].Integer(2, 12))) {
+    if (piece.Has("phrases")) phrases = piece["phrases"];
     for (const Recipe& line : piece["progression"].Items(1)) {
         for (const std::string& name : Words(line.Text())) {
             const Recipe chord = piece["chords"][name];
@@ -48,12 +49,20 @@ std::vector<int> Score::Keys(const std::string& word, std::size_t bar, const Rec
     return keys;
 }
 
+Recipe Score::Phrase(const Recipe& line) const {
+    const std::string text = line.Text();
+    if (!text.starts_with('@')) return line;
+    if (!phrases) line.Fail("names a phrase, but the piece has none");
+    return (*phrases)[text.substr(1)];
+}
+
 std::vector<Note> Score::Read(const Recipe& voice) const {
     std::vector<Note> notes;
     auto bar = std::size_t(voice["from"].Integer(1, int(harmony.size())) - 1);
     float beat = 0, length = 1;
     for (int times = voice.Has("times") ? voice["times"].Integer(1, 999) : 1; times > 0; --times) {
-        for (const Recipe& line : voice["notes"].Items(1)) {
+        for (const Recipe& written : voice["notes"].Items(1)) {
+            const Recipe line = Phrase(written);
             for (const std::string& word : Words(line.Text() + " |")) {
                 if (word == "|") {
                     if (beat != beatsInBar)

@@ -2,8 +2,11 @@
 ///
 /// A word is a note, a rest ("-"), or digits that pick notes of the bar's chord, lowest first.
 /// After a colon comes its length in beats, which holds until another is given. "|" ends a bar.
+/// A line "@name" plays the piece's phrase of that name, so that a tune comes back without being
+/// written twice; in digits it follows the chords of the bars where it comes back.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "bake/recipe.h"
@@ -18,7 +21,8 @@ struct Note {
 
 class Score {
 public:
-    /// Takes the piece's "beats" in a bar, its "chords", and their "progression", one for each bar.
+    /// Takes the piece's "beats" in a bar, its "chords", their "progression", one for each bar,
+    /// and its "phrases", if it has any.
     explicit Score(const Recipe& piece);
 
     float Beats() const { return beatsInBar * float(harmony.size()); }
@@ -27,7 +31,9 @@ public:
 
 private:
     std::vector<int> Keys(const std::string& word, std::size_t bar, const Recipe& line) const;
+    Recipe Phrase(const Recipe& line) const;
 
+    std::optional<Recipe> phrases;
     float beatsInBar;
     std::vector<std::vector<int>> harmony;
 };
