@@ -9,6 +9,7 @@
 #include "content/scenes/startup_scene.h"
 #include "engine/core/per_run.h"
 #include "engine/java/jni_host.h"
+#include "engine/scene/data_node.h"
 #include "engine/scene/scenes.h"
 #include "foundation/startup/orra_resources_manager.h"
 #include "services/bridge/desktop_plugins.h"
@@ -28,10 +29,8 @@ void RegisterScenes() {
     Scenes::Register(HuntSetupScene());
     Scenes::Register(LoadingInfoScene());
     Scenes::Register(LoadingScene());
-    for (const char* hunt :
-         {"Location01", "Location02", "Location03", "Survival01", "Survival02", "YetiTrial"}) {
-        Scenes::Register(HuntingScene(hunt));
-    }
+    for (const auto& hunt : DataNode::Load("data/hunts").Members())
+        Scenes::Register(HuntingScene(hunt.first));
 }
 
 void ConnectServices(const GameSettings& settings) {
