@@ -49,10 +49,6 @@ float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-float LerpAngle(float from, float to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 int RoundToInt(float value) {
     return static_cast<int>(std::lrint(value));
 }
@@ -77,10 +73,6 @@ Vec3 Normalized(Vec3 vector) {
     return DirectionOf(vector);
 }
 
-Vec3 ClampMagnitude(Vec3 vector, float maxLength) {
-    return glm::length(vector) > maxLength ? Normalized(vector) * maxLength : vector;
-}
-
 Vec3 Project(Vec3 vector, Vec3 onto) {
     const Vec3 direction = Normalized(onto);
     return direction * glm::dot(vector, direction);
@@ -94,10 +86,6 @@ float Angle(Vec3 a, Vec3 b) {
     const float sine = glm::length(glm::cross(a, b));
     const float cosine = glm::dot(a, b);
     return sine == 0 && cosine == 0 ? 0 : glm::degrees(std::atan2(sine, cosine));
-}
-
-float SignedAngle(Vec3 a, Vec3 b, Vec3 about) {
-    return glm::dot(glm::cross(a, b), about) < 0 ? -Angle(a, b) : Angle(a, b);
 }
 
 Quat Euler(Vec3 degrees) {

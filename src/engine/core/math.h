@@ -78,7 +78,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, -180..180.
 float DeltaAngle(float from, float to);
-float LerpAngle(float from, float to, float t);
 /// Halves go to the even neighbour.
 int RoundToInt(float value);
 
@@ -90,7 +89,6 @@ Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// The direction of `vector`, or zero when it is too short to have one.
 Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
-Vec3 ClampMagnitude(Vec3 vector, float maxLength);
 /// The vector without its height.
 inline Vec3 Flat(Vec3 vector) {
     return {vector.x, 0, vector.z};
@@ -99,8 +97,6 @@ Vec3 Project(Vec3 vector, Vec3 onto);
 Vec3 ProjectOnPlane(Vec3 vector, Vec3 normal);
 /// 0..180; 0 when either vector is zero.
 float Angle(Vec3 a, Vec3 b);
-/// -180..180, positive when the turn from `a` to `b` is clockwise seen from the tip of `about`.
-float SignedAngle(Vec3 a, Vec3 b, Vec3 about);
 
 /// Turns about z, then x, then y. A positive x angle tips forward down.
 Quat Euler(Vec3 degrees);

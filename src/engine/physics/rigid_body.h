@@ -27,7 +27,6 @@ public:
     bool freezeRotation = false;
 
     /// A kinematic body stays wherever the game or an animation puts it.
-    bool IsKinematic() const { return isKinematic; }
     void SetKinematic(bool kinematic);
 
     /// What is set while it does not move is what it starts with.

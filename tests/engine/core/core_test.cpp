@@ -98,7 +98,6 @@ TEST(MathTest, RotationsAreLeftHandedAndAppliedZThenXThenY) {
     for (const auto& pair : pairs) {
         EXPECT_LT(glm::distance(pair.first, pair.second), 0.05f) << "row " << &pair - pairs;
     }
-    EXPECT_FLOAT_EQ(SignedAngle(axis::forward, -axis::right, axis::up), -90);
 }
 
 TEST(MathTest, EdgesAreClampedWrappedAndFinite) {
