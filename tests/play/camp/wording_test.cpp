@@ -85,6 +85,7 @@ TEST_P(CampWordingTest, FitsOnEveryCardPageAndPanel) {
 using enum SystemLanguage;
 INSTANTIATE_TEST_SUITE_P(Languages, CampWordingTest,
                          testing::Values(English, German, Spanish, French, Italian, Portuguese,
-                                         Russian, Chinese, Japanese, Korean));
+                                         Russian, Chinese, Japanese, Korean),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
