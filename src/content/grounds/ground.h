@@ -28,7 +28,8 @@ struct GroundRecord {
 
 class Ground {
 public:
-    /// "forest", "lake" or "valley". The last one asked for is kept, so a restart costs little.
+    /// By the name of its recipe, such as "forest". The last one asked for is kept, so a restart
+    /// costs little.
     /// Throws `ResourceError` for what is missing or damaged.
     static std::shared_ptr<Ground> Named(const std::string& name);
     /// The slow part of that, for a `SceneDefinition`'s `prepare`.

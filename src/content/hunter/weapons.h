@@ -1,4 +1,4 @@
-/// The five weapons, from data/weapons.json. Their damage holds until the balance replaces it.
+/// The weapons, from data/weapons.json. Their damage holds until the balance replaces it.
 #pragma once
 
 #include <memory>

@@ -1,4 +1,4 @@
-/// The six hunting scenes, which one builder makes from data/hunts.json.
+/// The hunting scenes, which one builder makes from the records of data/hunts.json.
 #pragma once
 
 #include <string>
