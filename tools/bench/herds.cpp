@@ -32,6 +32,12 @@ void ReplaceWildlife(int count) {
     }
 }
 
+/// Not inlined, so that an instruction count can be limited to the measured frames:
+/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*PlayHerd*'`.
+[[gnu::noinline]] void PlayHerd(Application& application, int frames) {
+    for (int frame = 0; frame < frames; ++frame) application.Step();
+}
+
 double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
     Application application(settings);
     content::StartGame({.firstScene = "Location01"});
@@ -41,11 +47,8 @@ double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
     }
     ReplaceWildlife(animals);
 
-    const auto play = [&](int frames) {
-        for (int frame = 0; frame < frames; ++frame) application.Step();
-    };
-    play(warmUpFrames);
-    const double total = Milliseconds([&] { play(measuredFrames); });
+    for (int frame = 0; frame < warmUpFrames; ++frame) application.Step();
+    const double total = Milliseconds([&] { PlayHerd(application, measuredFrames); });
     if (!NGameMenu::IsNormal()) throw std::runtime_error("the hunt stopped while it was measured");
     return total / measuredFrames;
 }
