@@ -20,6 +20,34 @@ constexpr dtObstacleAvoidanceParams dodging{.velBias = 0.5f,
                                             .adaptiveRings = 2,
                                             .adaptiveDepth = 3};
 
+constexpr float dodgeMargin = 0.5f;  ///< Metres of room beyond the two radii.
+
+std::int32_t CellOf(float coordinate) {
+    return std::int32_t(std::floor(coordinate / neighbourDistance));
+}
+
+/// Row by row, so that the cells of one row follow each other; the sign bits are turned over, so
+/// that the keys keep the order of the numbers.
+std::uint64_t CellKey(std::int32_t row, std::int32_t column) {
+    constexpr std::uint32_t sign = 0x8000'0000;
+    return std::uint64_t(std::uint32_t(row) ^ sign) << 32 | (std::uint32_t(column) ^ sign);
+}
+
+/// Whether the two come within reach of each other before the avoidance stops looking ahead, if the
+/// agent goes as it wants and the other goes on as it goes.
+bool IsInTheWay(Vec3 position, float radius, Vec3 desiredVelocity, Vec3 otherPosition,
+                float otherRadius, Vec3 otherVelocity) {
+    const Vec3 apart = Flat(otherPosition - position);
+    const Vec3 closing = Flat(desiredVelocity - otherVelocity);
+    const float closingSpeed = glm::dot(closing, closing);
+    const float soonest = closingSpeed > 0 ? std::clamp(glm::dot(apart, closing) / closingSpeed,
+                                                        0.0f, dodging.horizTime)
+                                           : 0;
+    const float reach = radius + otherRadius + dodgeMargin;
+    const Vec3 nearest = apart - closing * soonest;
+    return glm::dot(nearest, nearest) < reach * reach;
+}
+
 }  // namespace
 
 Crowd::Crowd() {
@@ -32,15 +60,17 @@ void Crowd::Advance(std::span<Traveller* const> travellers, float seconds) {
     members.clear();
     for (Traveller* traveller : travellers) {
         traveller->Steer(seconds);
-        members.push_back({traveller, traveller->Position(), traveller->velocity,
-                           traveller->desiredVelocity, traveller->agent.radius});
+        const Vec3 position = traveller->Position();
+        members.push_back({traveller, position, traveller->velocity, traveller->desiredVelocity,
+                           traveller->agent.radius,
+                           CellKey(CellOf(position.x), CellOf(position.z))});
     }
-    std::ranges::stable_sort(members, {}, [](const Member& member) { return member.position.x; });
+    std::ranges::stable_sort(members, {}, &Member::cell);
 
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        const Member& member = members[i];
-        FindNeighbours(i);
-        member.traveller->desiredVelocity = Dodge(member);
+    for (const Member& member : members) {
+        FindNeighbours(member);
+        // One that stands has nothing to dodge, though the others still go round it.
+        if (!member.traveller->agent.isStopped) member.traveller->desiredVelocity = Dodge(member);
         member.traveller->Move(seconds, Shove(member) * seconds);
     }
 }
@@ -57,35 +87,43 @@ void Crowd::FindRoutes(std::span<Traveller* const> travellers) {
     }
 }
 
-void Crowd::FindNeighbours(std::size_t index) {
+void Crowd::FindNeighbours(const Member& member) {
     neighbours.clear();
-    const Member& member = members[index];
     if (member.radius <= 0) return;
 
+    // Those within reach lie in the member's cell and the eight round it, three runs of the order.
     const auto distance = [&](const Member* other) {
         return glm::distance(other->position, member.position);
     };
-    auto other = std::ranges::lower_bound(members, member.position.x - neighbourDistance, {},
-                                          [](const Member& m) { return m.position.x; });
-    for (; other != members.end() && other->position.x < member.position.x + neighbourDistance;
-         ++other) {
-        if (&*other != &member && other->radius > 0 && distance(&*other) < neighbourDistance) {
-            neighbours.push_back(&*other);
+    const std::int32_t row = CellOf(member.position.x);
+    const std::int32_t column = CellOf(member.position.z);
+    for (std::int32_t r = row - 1; r <= row + 1; ++r) {
+        auto other = std::ranges::lower_bound(members, CellKey(r, column - 1), {}, &Member::cell);
+        for (; other != members.end() && other->cell <= CellKey(r, column + 1); ++other) {
+            if (&*other != &member && other->radius > 0 && distance(&*other) < neighbourDistance) {
+                neighbours.push_back(&*other);
+            }
         }
     }
     if (neighbours.size() > mostNeighbours) {
-        std::ranges::stable_sort(neighbours, {}, distance);
+        std::ranges::partial_sort(neighbours, neighbours.begin() + mostNeighbours, {}, distance);
         neighbours.resize(mostNeighbours);
     }
 }
 
 Vec3 Crowd::Dodge(const Member& member) {
-    if (neighbours.empty() || member.desiredVelocity == Vec3(0)) return member.desiredVelocity;
+    if (member.desiredVelocity == Vec3(0)) return member.desiredVelocity;
     avoidance.reset();
     for (const Member* other : neighbours) {
+        if (!IsInTheWay(member.position, member.radius, member.desiredVelocity, other->position,
+                        other->radius, other->velocity)) {
+            continue;
+        }
         avoidance.addCircle(&other->position.x, other->radius, &other->velocity.x,
                             &other->desiredVelocity.x);
     }
+    // Not a sample is spent while the way ahead is clear.
+    if (avoidance.getObstacleCircleCount() == 0) return member.desiredVelocity;
     Vec3 velocity;
     avoidance.sampleVelocityAdaptive(&member.position.x, member.radius,
                                      glm::length(member.desiredVelocity), &member.velocity.x,

@@ -2,6 +2,7 @@
 /// folder.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -27,16 +28,17 @@ private:
         Vec3 velocity;
         Vec3 desiredVelocity;
         float radius;
+        std::uint64_t cell;  ///< Of a grid whose side is the neighbour distance.
     };
 
     void FindRoutes(std::span<Traveller* const> travellers);
-    void FindNeighbours(std::size_t index);
+    void FindNeighbours(const Member& member);
     Vec3 Dodge(const Member& member);
     Vec3 Shove(const Member& member) const;
 
     dtObstacleAvoidanceQuery avoidance;
     std::size_t firstInLine = 0;
-    std::vector<Member> members;  ///< From least x to greatest.
+    std::vector<Member> members;  ///< By cell, row after row.
     std::vector<const Member*> neighbours;
 };
 
