@@ -5,16 +5,19 @@
 namespace engine {
 
 void Transform::SetLocalPosition(Vec3 position) {
+    if (position == localPosition) return;
     localPosition = position;
     Invalidate();
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
+    if (rotation == localRotation) return;
     localRotation = rotation;
     Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 scale) {
+    if (scale == localScale) return;
     localScale = scale;
     Invalidate();
 }
@@ -70,15 +73,19 @@ void Transform::Invalidate() {
 }
 
 void Transform::Refresh() const {
-    matrix = glm::mat4_cast(localRotation);
-    for (int column = 0; column < 3; ++column) matrix[column] *= localScale[column];
-    matrix[3] = Vec4(localPosition, 1);
+    Mat4 local = glm::mat4_cast(localRotation);
+    for (int column = 0; column < 3; ++column) local[column] *= localScale[column];
+    local[3] = Vec4(localPosition, 1);
     worldRotation = localRotation;
-    if (const Transform* parent = Parent()) {
-        matrix = parent->Matrix() * matrix;
-        worldRotation = parent->worldRotation * localRotation;
+    const Transform* parent = Parent();
+    if (parent) worldRotation = parent->Rotation() * localRotation;
+    const Mat4 world = parent ? parent->Matrix() * local : local;
+    // A bone that a clip or the legs set back to where it was has not moved, and whatever follows
+    // it need not move either.
+    if (world != matrix || revision == 0) {
+        matrix = world;
+        ++revision;
     }
-    ++revision;
     isStale = false;
 }
 
