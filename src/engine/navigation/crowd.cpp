@@ -92,21 +92,24 @@ void Crowd::FindNeighbours(const Member& member) {
     if (member.radius <= 0) return;
 
     // Those within reach lie in the member's cell and the eight round it, three runs of the order.
-    const auto distance = [&](const Member* other) {
-        return glm::distance(other->position, member.position);
+    const auto squaredDistance = [&](const Member* other) {
+        const Vec3 offset = other->position - member.position;
+        return glm::dot(offset, offset);
     };
     const std::int32_t row = CellOf(member.position.x);
     const std::int32_t column = CellOf(member.position.z);
     for (std::int32_t r = row - 1; r <= row + 1; ++r) {
         auto other = std::ranges::lower_bound(members, CellKey(r, column - 1), {}, &Member::cell);
         for (; other != members.end() && other->cell <= CellKey(r, column + 1); ++other) {
-            if (&*other != &member && other->radius > 0 && distance(&*other) < neighbourDistance) {
+            if (&*other != &member && other->radius > 0 &&
+                squaredDistance(&*other) < neighbourDistance * neighbourDistance) {
                 neighbours.push_back(&*other);
             }
         }
     }
     if (neighbours.size() > mostNeighbours) {
-        std::ranges::partial_sort(neighbours, neighbours.begin() + mostNeighbours, {}, distance);
+        std::ranges::partial_sort(neighbours, neighbours.begin() + mostNeighbours, {},
+                                  squaredDistance);
         neighbours.resize(mostNeighbours);
     }
 }

@@ -161,6 +161,24 @@ TEST_F(NavigationTest, AgentsGetPastEachOther) {
     }
 }
 
+TEST_F(NavigationTest, AgentsThatKeepClearOfEachOtherKeepTheirLines) {
+    Meadow();
+    Open();
+    // Side by side, the same way, and one behind a herd that stands about.
+    NavAgent& left = AddAgent({-1.5f, 0, -10});
+    NavAgent& right = AddAgent({1.5f, 0, -10});
+    left.SetDestination({-1.5f, 0, 10});
+    right.SetDestination({1.5f, 0, 10});
+    for (const float x : {-6.0f, -4.5f, 4.5f, 6.0f}) AddAgent({x, 0, 0}).isStopped = true;
+    float widest = 0;
+    EXPECT_TRUE(StepUntil([&] {
+        widest =
+            std::max({widest, std::abs(Where(left).x + 1.5f), std::abs(Where(right).x - 1.5f)});
+        return IsAt(left, {-1.5f, 0, 10}) && IsAt(right, {1.5f, 0, 10});
+    }));
+    EXPECT_LT(widest, 0.05f);
+}
+
 TEST_F(NavigationTest, APackKeepsUpWithAHunterWhoRunsThroughTheTrees) {
     Forest();
     Open();
