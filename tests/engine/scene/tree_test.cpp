@@ -39,6 +39,19 @@ TEST_F(TreeTest, ChildrenFollowTheirParentAndCanLeaveItWithoutMoving) {
     EXPECT_PRED2(Near, lamp.transform.Scale(), Vec3(2));
 }
 
+TEST_F(TreeTest, WhatIsSetBackToWhereItStoodHasNotMoved) {
+    SceneObject& leg = CreateObject("leg", {0, 1, 0});
+    SceneObject& foot = leg.AddChild("foot", {0, -1, 0});
+    const auto revision = foot.transform.Revision();
+    leg.transform.SetLocalRotation(Euler(30, 0, 0));
+    leg.transform.SetLocalRotation(Quat(1, 0, 0, 0));
+    leg.transform.SetPosition({0, 1, 0});
+    EXPECT_EQ(foot.transform.Revision(), revision);
+
+    leg.transform.SetLocalRotation(Euler(30, 0, 0));
+    EXPECT_NE(foot.transform.Revision(), revision);
+}
+
 TEST_F(TreeTest, LookUpsSkipWhatIsInactiveUnlessAsked) {
     SceneObject& herd = CreateObject("herd");
     SceneObject& calf = herd.AddChild("calf");
