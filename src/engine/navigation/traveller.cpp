@@ -68,7 +68,11 @@ void Traveller::Steer(float seconds) {
     corner = Position();
     if (!routedTo) return;
 
-    constexpr int lookAhead = 4;
+    // The next corner gives the heading and the one after it the shortcut's aim. Beyond them what
+    // is left of the way is reckoned as the crow flies, which matters only for braking in the last
+    // few metres. Each corner more costs a longer walk along the corridor, in every frame, for
+    // every agent.
+    constexpr int lookAhead = 2;
     std::array<Vec3, lookAhead> corners;
     std::array<unsigned char, lookAhead> flags{};
     std::array<dtPolyRef, lookAhead> polygons{};
