@@ -31,10 +31,7 @@ protected:
 
     static SpawnWavesController& Waves() { return *FindComponent<SpawnWavesController>(); }
 
-    /// A frame of fighting: he follows the nearest enemy, and fires when it is in the sights.
-    void Fight() {
-        // How well he ducks is not what is being tested.
-        VelDamage::Instance->health = 100;
+    static const VelAnimalsLogic* NearestEnemy() {
         const VelAnimalsLogic* nearest = nullptr;
         const auto away = [](const VelAnimalsLogic* animal) {
             return glm::distance(animal->Object().transform.Position(), HunterAt());
@@ -42,26 +39,69 @@ protected:
         for (const auto* enemy : Waves().Object().FindAllInChildren<VelAnimalsLogic>()) {
             if (enemy->IsAlive() && (!nearest || away(enemy) < away(nearest))) nearest = enemy;
         }
-        if (!nearest) return Step();
-        TurnTowards(support::BodyOf(*nearest));
-        const auto hit = Physics::Raycast(Camera::Main()->ViewportRay({0.5f, 0.5f}));
-        if (hit && hit->collider->Object().Find<AS_BulletHiter>()) Press(Key::MouseLeft);
+        return nearest;
     }
 
-    bool FightsToTheWin() {
-        for (int frame = 0; frame < 60 * 400 && NGameMenu::IsNormal(); ++frame) Fight();
+    static bool IsInTheSights() {
+        const auto hit = Physics::Raycast(Camera::Main()->ViewportRay({0.5f, 0.5f}));
+        return hit && hit->collider->Object().Find<AS_BulletHiter>();
+    }
+
+    /// A frame of fighting: he follows the nearest enemy, and fires when it is in the sights.
+    void Fight() {
+        // How well he ducks is not what is being tested.
+        VelDamage::Instance->health = 100;
+        const VelAnimalsLogic* nearest = NearestEnemy();
+        if (!nearest) return Step();
+        TurnTowards(support::BodyOf(*nearest));
+        if (IsInTheSights()) Press(Key::MouseLeft);
+    }
+
+    /// A frame of fighting as a player does, with nobody to heal him: the view turns no faster
+    /// than a hand turns it, and he fires at the body once the sights have rested on it a moment.
+    void FightAsAPlayer() {
+        constexpr float widestTurn = 3;  // Degrees in a frame.
+        constexpr double steadying = 0.4;
+        const VelAnimalsLogic* nearest = NearestEnemy();
+        if (!nearest) return Step();
+        Vec2 error = support::AimError(support::BodyOf(*nearest));
+        error *= std::min(1.0f, widestTurn / glm::length(error));
+        MoveMouse(error * 0.6f / support::DegreesPerPixel());
+        if (!IsInTheSights()) {
+            aimedSince.reset();
+        } else if (!aimedSince) {
+            aimedSince = Time::Now();
+        } else if (Time::Now() - *aimedSince >= steadying) {
+            Press(Key::MouseLeft);
+        }
+    }
+
+    bool FightsToTheWin(bool asAPlayer = false) {
+        for (int frame = 0; frame < 60 * 400 && NGameMenu::IsNormal(); ++frame) {
+            asAPlayer ? FightAsAPlayer() : Fight();
+        }
         if (Logged("Damage - ") > 0) ExpectError("Damage - ");
         return NGameMenu::State() == MenuState::Win;
     }
+
+private:
+    std::optional<double> aimedSince;
 };
 
 TEST_F(ModesTest, FiveWavesAreFoughtToTheWin) {
-    Open("Survival01");
-    EXPECT_TRUE(ShowsText("1/5"));
-    ASSERT_TRUE(FightsToTheWin());
-    EXPECT_EQ(Waves().CurrentWave(), 5);
-    EXPECT_EQ(KeystashHelper::GetInt("AllDeath"), 12);
-    EXPECT_TRUE(IsShown("Victory"));
+    // The waves come from other points with each seed, and a player has to live through them all.
+    for (const int seed : {1, 2, 3}) {
+        SCOPED_TRACE(seed);
+        settings.seed = seed;
+        Restart();
+        Open("Survival01");
+        const int deaths = KeystashHelper::GetInt("AllDeath");
+        EXPECT_TRUE(ShowsText("1/5"));
+        ASSERT_TRUE(FightsToTheWin(/*asAPlayer=*/true));
+        EXPECT_EQ(Waves().CurrentWave(), 5);
+        EXPECT_EQ(KeystashHelper::GetInt("AllDeath") - deaths, 11);
+        EXPECT_TRUE(IsShown("Victory"));
+    }
 }
 
 TEST_F(ModesTest, TheLastWaveLoopsAndLeavingTheSceneStartsNoOther) {
