@@ -44,6 +44,17 @@ TEST_F(ProgramTest, ABadOptionGetsOneLineAndAFailingExit) {
     }
 }
 
+TEST_F(ProgramTest, WithoutADisplayItSaysWhatItNeedsAndFails) {
+    // As from a text console or a remote shell: no display named, and no driver asked for.
+    const auto [status, output] = support::RunProgram(fmt::format(
+        "cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ALSOFT_DRIVERS=null "
+        "SPOOR_DEVICE_ID=test spoor --save-dir '{}' --frames 1",
+        folder.Path().string()));
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("spoor: There is no usable display. Start the game from a "
+                                  "desktop, or give it a virtual screen with xvfb-run."));
+}
+
 TEST_F(ProgramTest, StartsWithoutANetworkAndListsItsPlugIns) {
     const auto [status, output] = Spoor("--frames 5 --size 320x200");
     EXPECT_EQ(status, 0);

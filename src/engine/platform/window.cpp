@@ -27,6 +27,12 @@ constexpr int leastHeight = 180;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
+/// Said when no display answers: most often the game was started outside a desktop, from a text
+/// console or over a remote shell.
+constexpr std::string_view noDisplay =
+    "There is no usable display. Start the game from a desktop, or give it a virtual screen with "
+    "xvfb-run. To run without one, set SDL_VIDEODRIVER=offscreen";
+
 struct Video {
     Video() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no usable display");
@@ -49,8 +55,7 @@ PerRun<WindowState> state;
 void RequireRealDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error(
-            "There is no usable display. To run without one, set SDL_VIDEODRIVER=offscreen");
+        throw std::runtime_error(std::string(noDisplay));
     }
 }
 
