@@ -1,6 +1,5 @@
 #include "hunt/animals/vel_danger.h"
 
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "hunt/animals/vel_animals_logic.h"
 #include "hunt/state/n_game_menu.h"
@@ -41,12 +40,19 @@ void Vel_Danger::CountDown() {
 }
 
 void Vel_Danger::PointAtTarget() {
-    // From the middle of the screen: from its corner, all that is in view would be up and right.
-    const Vec3 place = camera->WorldToScreen(target->transform.Position());
-    const Vec2 heading = (Vec2(place) - Screen::Size() / 2.0f) * (place.z < 0 ? -1.0f : 1.0f);
-    const Quat wanted = Euler(0, 0, glm::degrees(std::atan2(heading.y, heading.x) - ang));
-    Transform& arrow = Object().transform;
-    arrow.SetLocalRotation(Slerp(arrow.LocalRotation(), wanted, 0.1f));
+    // Read as a map laid flat before the hunter: ahead is up, behind is down. Where the attacker
+    // stands on the screen would say "down" for a wolf at his feet, which he reads as "behind".
+    const Transform& eyes = camera->Object().transform;
+    const Vec3 toward = target->transform.Position() - eyes.Position();
+    // Looking straight down, the top of the screen is where he faces.
+    Vec3 ahead = eyes.Forward() + eyes.Up() * 1e-3f;
+    ahead = glm::normalize(Vec3(ahead.x, 0, ahead.z));
+    const Vec2 heading{glm::dot(toward, glm::cross(axis::up, ahead)), glm::dot(toward, ahead)};
+    if (heading != Vec2(0)) {
+        const Quat wanted = Euler(0, 0, glm::degrees(std::atan2(heading.y, heading.x) - ang));
+        Transform& arrow = Object().transform;
+        arrow.SetLocalRotation(Slerp(arrow.LocalRotation(), wanted, 0.1f));
+    }
     Ticone->transform.SetRotation({});
 }
 

@@ -54,11 +54,32 @@ TEST_F(DangerTest, OutlastsAKilledAttackerAndLeavesItDead) {
     EXPECT_EQ(bear.state, State::Death);
 }
 
-TEST_F(DangerTest, TheArrowPointsToTheAttackersSideAndTheIconStaysUpright) {
-    for (const Vec3& place : {Vec3(8, 0, 20), Vec3(-8, 0, 20), Vec3(20, 0, -9), Vec3(-20, 0, -9)}) {
-        danger->SetDanger(true, CreateObject("Attacker", place));
+TEST_F(DangerTest, TheArrowPointsAsOnAMapLaidBeforeTheHunterAndTheIconStaysUpright) {
+    struct Case {
+        const char* name;
+        Vec3 place;
+        float pitch;  ///< Degrees that the hunter looks down.
+        Vec2 arrow;   ///< Where it should point on the screen, up being ahead.
+    };
+    const Case cases[] = {
+        {"ahead and right", {8, 0, 20}, 0, {8, 20}},
+        {"ahead and left", {-8, 0, 20}, 0, {-8, 20}},
+        {"behind and right", {20, 0, -9}, 0, {20, -9}},
+        {"behind and left", {-20, 0, -9}, 0, {-20, -9}},
+        // Below the middle of the screen, and still ahead of him.
+        {"at his feet", {0, 0, 3}, 0, {0, 1}},
+        {"ahead while he looks at the ground", {0, 0, 12}, 89, {0, 1}},
+        {"straight behind", {0, 0, -6}, 0, {0, -1}},
+        {"right while he looks at the sky", {10, 0, 0}, -60, {1, 0}},
+    };
+    Transform& eyes = hunter->FindInChildren<Camera>()->Object().transform;
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        eyes.SetLocalRotation(Euler(each.pitch, 0, 0));
+        danger->SetDanger(true, CreateObject("Attacker", each.place));
         Pass(1.5);
-        EXPECT_GT(danger->Object().transform.Right().x * glm::sign(place.x), 0.9f);
+        const Vec3 right = danger->Object().transform.Right();
+        EXPECT_GT(glm::dot(Vec2(right), glm::normalize(each.arrow)), 0.99f);
         EXPECT_NEAR(danger->Ticone->transform.Up().y, 1, 1e-4f);
     }
 }
