@@ -88,6 +88,35 @@ protected:
     static HunterState HunterIs() { return *VelWeaponEventAggregator::state; }
 };
 
+TEST_F(ShootingTest, AClickOfTheRightButtonTurnsTheScopeAndAHoldScopesWhileHeld) {
+    const auto scoped = [](bool expected) {
+        EXPECT_EQ(Gun().Zooming, expected);
+        EXPECT_EQ(IsShown("Scope"), expected);
+    };
+    Press(Key::MouseRight);
+    Pass(0.6);
+    scoped(true);
+    Press(Key::MouseRight);
+    Pass(0.6);
+    scoped(false);
+
+    Hold(Key::MouseRight);
+    Pass(1);
+    scoped(true);
+    Release(Key::MouseRight);
+    Pass(0.6);
+    scoped(false);
+
+    // Held while scoped, it puts the scope down, and letting go leaves it down.
+    Press(Key::MouseRight);
+    Pass(0.6);
+    Hold(Key::MouseRight);
+    Pass(1);
+    Release(Key::MouseRight);
+    Pass(0.6);
+    scoped(false);
+}
+
 TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotInTheHeadAndFalls) {
     // The starter rifle does 50 to the body and 150 to the head out to 180 m; a deer has 80.
     ExpectError("Damage - 150");

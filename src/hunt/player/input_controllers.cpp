@@ -55,11 +55,27 @@ void FPSInputController::ReadCommands() {
     Sprint(*FPSmotor, Input::IsHeld(Key::LeftShift));
 
     if (Input::WasPressed("Fire1")) gunHanddle->Shoot();
-    if (Input::WasPressed("Fire2")) gunHanddle->Zoom();
+    Scope();
     const float wheel = Input::Axis("Mouse ScrollWheel");
     if (wheel != 0 && ZoomSlider) ZoomSlider->ZoomDelta(wheel > 0 ? 1 : -1);
     if (Input::WasPressed(Key::R)) gunHanddle->Reload();
     if (Input::WasPressed(Key::Q) && Dog) Dog->SwichState();
+}
+
+bool FPSInputController::IsScoped() const {
+    return gunHanddle->CurrentGun && gunHanddle->CurrentGun->Zooming;
+}
+
+void FPSInputController::Scope() {
+    // A click puts the scope up or down. Held a while, the button keeps it up only while it is
+    // held, so that a quick look through it ends when the finger lets go.
+    if (Input::WasPressed("Fire2")) {
+        gunHanddle->Zoom();
+        scopedAt = IsScoped() ? Time::RealNow() : -1;
+    }
+    if (!Input::WasReleased(Input::Button("Fire2")) || scopedAt < 0) return;
+    if (Time::RealNow() - scopedAt >= longestClick && IsScoped()) gunHanddle->Zoom();
+    scopedAt = -1;
 }
 
 void FPSInputMobileController::OnShot() {
