@@ -55,8 +55,10 @@ TEST_F(MenuJourneyTest, FromTheFirstStartThroughAHuntToExit) {
     EXPECT_TRUE(ShowsText("SERVICE RIFLE")) << "The one shot makes it the favourite";
     Follow({"Trophy hall"});
     EXPECT_FALSE(ShowsText("RED DEER"));
+    EXPECT_TRUE(IsShown("Empty plaque")) << "The plaque says how to fill it";
     Follow({"right"});
     EXPECT_TRUE(ShowsText("FOX"));
+    EXPECT_FALSE(IsShown("Empty plaque"));
     const int goldBefore = Gold();
     Follow({"Achievements", "Prize"});
     EXPECT_GT(Gold(), goldBefore);

@@ -37,9 +37,6 @@ VelStatictics::Animals Exhibit(Element gallery, const Quarry& quarry, Vec2 size)
     };
     Image& trophy = Named(sitter(), "Trophy");
     Image& shadow = Named(Tinted(sitter(), colors::black.WithAlpha(0.8f)), "Not taken");
-    auto& hint = At(Chip(shadow), anchor::bottom, {0, -22});
-    Icon(hint, "lock", 22);
-    Label(hint, "Trophy locked", 18);
     return {quarry.TrophyKey(), quarry.TrophyKey() + " text", trophy.Object(), shadow.Object()};
 }
 
@@ -54,9 +51,17 @@ void TrophyHall(SceneObject& page) {
     gallery.prevButton = previous.Object();
     gallery.nextButton = IconButton(stage, "right", 64).Object();
 
+    // A brass plate in its frame, which stays dark and says how to fill it until the trophy is in.
     Image& plaque = Illustration(page, Sprite("pictures/plaque"), {640, 104});
+    hall.nameImg =
+        At(Illustration(plaque, Sprite("pictures/plaque_plate"), {580, 80}), anchor::centre);
     auto& caption = Filling(Column(plaque, 2, Align::Centre), {40, 8});
-    hall.nameImg = plaque;
+    auto& empty = Named(Filling(Column(plaque, 4, Align::Centre), {40, 10}), "Empty plaque");
+    auto& locked = Row(empty, 8, Align::Centre);
+    Tinted(Icon(locked, "lock", 22), palette::muted);
+    Tinted(Heading(locked, "Trophy locked", 22), palette::muted);
+    Tinted(Aligned(Paragraph(empty, "trophy_locked_hint", 16), Align::Centre), palette::muted);
+    hall.emptyPlaque = empty;
     hall.nameText = Tinted(Aligned(Heading(caption, {}, 28), Align::Centre), palette::amber);
     hall.discriptionText =
         Tinted(Aligned(Paragraph(caption, {}, 17), Align::Centre), palette::cream);

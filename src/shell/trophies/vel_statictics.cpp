@@ -32,6 +32,7 @@ void VelStatictics::SetTrophey(int page) {
     nameText->text = isTaken ? ToUpper(Localizator::GetString(trophy.name)) : "";
     discriptionText->text = isTaken ? Localizator::GetString(trophy.discription) : "";
     nameImg->color = isTaken ? colors::white : colors::black;
+    if (emptyPlaque) emptyPlaque->SetActive(!isTaken);
 }
 
 void VelStatictics::OnCreated() {

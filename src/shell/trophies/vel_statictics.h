@@ -22,6 +22,8 @@ public:
     std::vector<Animals> animals;  ///< One for each page of the gallery.
     engine::Ref<engine::Image> nameImg;
     engine::Ref<engine::Text> nameText, discriptionText;
+    /// Optional: what the caption shows instead while the page's trophy has not been taken.
+    engine::Ref<engine::SceneObject> emptyPlaque;
 
     void ShowTrophy();
     void SetTrophey(int page);
