@@ -238,7 +238,14 @@ SceneObject& OtherPage(Element parent, const std::vector<ShopRow>& rows) {
     // This controller shows its shadow panel for what is owned.
     std::swap(page.shadowPanel, page.purchasedPanel);
     Text& description = Tinted(Paragraph(counter.details, {}, 20), palette::cream);
-    Paragraph(counter.details, "shop_other_hint");
+    // At the foot of the panel: how they are worn on a hunt.
+    Spacer(counter.details);
+    auto& use = Column(Padded(Card(counter.details), {18, 16}), 12);
+    auto& worn = Row(use, 14);
+    Tinted(Icon(worn, "goggles", 44), palette::amber);
+    Growing(Heading(worn, "control_goggles", 24));
+    KeyCap(worn, Key::N);
+    Paragraph(use, "shop_other_hint");
 
     for (const ShopRow& row : rows) {
         const int index = int(page.otherSelection.size());
