@@ -88,7 +88,7 @@ void AddHitZones(SceneObject& body, const Creature& creature) {
     AddHiter<HeadHiter>(head).Text = {"Headshot", BuildHeadshotPopUp};
 }
 
-SceneObject& AddDeadBody(SceneObject& object, const Creature& creature, float kilograms) {
+SceneObject& AddDeadBody(SceneObject& object, const Creature& creature, const Species& species) {
     SceneObject& body = creature.AddBody(object, "Dead body");
     body.SetActive(false);
     // A little thinner than the flesh, so that it lies in the grass and not on top of it.
@@ -98,10 +98,12 @@ SceneObject& AddDeadBody(SceneObject& object, const Creature& creature, float ki
                                    {"Neck", "Head", radius("Head"), 45, 15},
                                    {"Head", "Nose", radius("Head"), 30, 20}};
     for (const std::string limb : limbNames) {
-        limbs.push_back({limb + "Upper", limb + "Lower", radius("Limb"), 35, 8});
-        limbs.push_back({limb + "Lower", limb + "Foot", radius("Limb") * 0.8f, 40, 5});
+        limbs.push_back({limb + "Upper", limb + "Lower", radius("Limb"), species.legSwing, 8});
+        limbs.push_back(
+            {limb + "Lower", limb + "Foot", radius("Limb") * 0.8f, species.legSwing + 5, 5});
     }
-    for (RigidBody* limb : AddRagdoll(body, limbs, kilograms)) AddHiter<BodyHiter>(limb->Object());
+    for (RigidBody* limb : AddRagdoll(body, limbs, species.kilograms))
+        AddHiter<BodyHiter>(limb->Object());
     return body;
 }
 
@@ -193,7 +195,7 @@ void BuildAnimal(SceneObject& object, const Species& species) {
     animal.mobileSpeedRun = species.runSpeed;
     animal.SpeedWalk = species.info->walkSpeed;
     animal.body = creature.AddBody(object, "Body");
-    animal.deadbody = AddDeadBody(object, creature, species.kilograms);
+    animal.deadbody = AddDeadBody(object, creature, species);
 
     AddHitZones(*animal.body, creature);
     AddLegs(animal, creature, species);

@@ -49,7 +49,8 @@ Species Read(const Kind& kind, const DataNode& data) {
                     .info = std::make_shared<AnimalInfo>(),
                     .addLogic = kind.addLogic,
                     .kilograms = data.Get<float>("kilograms"),
-                    .runSpeed = data.Get<float>("runSpeed")};
+                    .runSpeed = data.Get<float>("runSpeed"),
+                    .legSwing = data.Get<float>("legSwing", 35)};
     if (species.kilograms <= 0) data["kilograms"].Fail("must be above 0");
     AnimalInfo& info = *species.info;
     info.id = kind.id;

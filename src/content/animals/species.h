@@ -32,6 +32,9 @@ struct Species {
     float runSpeed = 0;
     float sight = 0;  ///< Metres, like the next. Both are for predators only.
     float biteReach = 0;
+    /// Degrees that a dead one's legs bend at each joint. Long stiff legs prop a body on its
+    /// side, where loose ones would let it roll onto its back and show its belly.
+    float legSwing = 35;
     std::vector<engine::Color> coats;  ///< Tints, of which each animal draws one.
     std::vector<Loot> loot;
 };

@@ -11,7 +11,7 @@ constexpr float fleshDrag = 0.2f;
 constexpr float fleshAngularDrag = 0.95f;
 constexpr float limpSeconds = 1.5f;
 /// Radians a second. Left to itself a four-legged body sags onto its splayed legs and stays there.
-constexpr float topplingSpin = 2.5f;
+constexpr float topplingSpin = 1.6f;
 /// No limb is lighter than this share of the heaviest, or its joint would not hold.
 constexpr float leastBulkShare = 0.1f;
 

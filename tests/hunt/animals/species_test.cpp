@@ -139,7 +139,7 @@ TEST_F(SpeciesTest, APredatorStandsWhileItBitesThoughTheHunterBacksAway) {
     }
 }
 
-TEST_F(SpeciesTest, EverySpeciesFallsWhereItDiedAndIsCountedOnce) {
+TEST_F(SpeciesTest, EverySpeciesFallsOnItsSideWhereItDiedAndIsCountedOnce) {
     int kills = 0;
     for (const content::Species& species : content::AllSpecies()) {
         SCOPED_TRACE(species.name);
@@ -147,6 +147,8 @@ TEST_F(SpeciesTest, EverySpeciesFallsWhereItDiedAndIsCountedOnce) {
         Pass(1);
         const Vec3 head = animal.body->GetChild("Head").transform.Position();
         const Vec3 chest = animal.body->GetChild("Chest").transform.Position();
+        const Vec3 back =
+            glm::conjugate(animal.body->GetChild("Chest").transform.Rotation()) * axis::up;
         int deaths = 0;
         animal.onDeath.Add(animal, [&] { ++deaths; });
 
@@ -160,6 +162,10 @@ TEST_F(SpeciesTest, EverySpeciesFallsWhereItDiedAndIsCountedOnce) {
         const Vec3 rest = animal.deadbody->GetChild("Chest").transform.Position();
         EXPECT_THAT(rest.y, testing::AllOf(testing::Gt(0), testing::Lt(0.6f * chest.y)));
         EXPECT_LT(glm::distance(rest, chest), 3 * chest.y);
+        // Seen from above, a carcass on its back is a pale belly with sticks: it should show a
+        // flank.
+        const Vec3 lying = animal.deadbody->GetChild("Chest").transform.Rotation() * back;
+        EXPECT_THAT(lying.y, testing::AllOf(testing::Gt(-0.45f), testing::Lt(0.6f)));
         EXPECT_EQ(animal.state, State::Death);
         EXPECT_EQ(deaths, 1);
         EXPECT_EQ(KeystashHelper::GetInt("Death" + species.name, 0), 1);
