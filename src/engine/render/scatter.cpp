@@ -36,8 +36,13 @@ Vec3 Scatter::CentreOf(const Placement& placement) const {
 }
 
 std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
-    // Growing with the root of the zoom, the wedge of ground in sight keeps its area.
-    const float limit = drawDistance * sight.detail * std::sqrt(std::max(sight.zoom, 1.0f));
+    // Growing with the root of the zoom, the wedge of ground in sight keeps its area. Detail grows
+    // a little faster, but not by the whole zoom, as that of a single thing such as an animal
+    // does: through a scope, copies by the hundred fill the view.
+    const float zoom = std::max(sight.zoom, 1.0f);
+    const float limit = drawDistance * sight.detail * std::sqrt(zoom);
+    Sight scenery = sight;
+    scenery.zoom = std::pow(zoom, 0.7f);
     const float modelRadius = modelBounds.Radius();
 
     std::vector<Batch> batches(levels.size(), {.nearest = limit});
@@ -56,7 +61,7 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
             const float radius = modelRadius * placement.scale;
             if (distance >= limit || !sight.Sees(CentreOf(placement), radius)) continue;
 
-            Batch& batch = batches[sight.LevelFor(radius * detail, distance, int(levels.size()))];
+            Batch& batch = batches[scenery.LevelFor(radius * detail, distance, int(levels.size()))];
             batch.nearest = std::min(batch.nearest, distance);
             batch.placements.emplace_back(placement).scale *=
                 Clamp01((1 - distance / limit) / shrinkingShare);

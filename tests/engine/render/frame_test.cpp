@@ -205,7 +205,14 @@ TEST_F(FrameTest, ScatteredCopiesShareADrawCallAndAScopeBringsDetailBack) {
     EXPECT_EQ(Graphics::LastFrameCost().drawCalls, 2);
     EXPECT_EQ(Graphics::LastFrameCost().triangles, 3 * 12);
 
+    // A lone thing gains the whole zoom in detail, the copies by the hundred less of it.
+    auto& lone = CreateObject("Lone", {0, 2.2f, 40}).Add<MeshRenderer>();
+    lone.levels = model.nodes[0].levels;
+    lone.materials = model.nodes[0].materials;
     camera->fieldOfView = 8;
+    EXPECT_THAT(At({0, 2.2f, 40}), Shows(red));
+    EXPECT_THAT(At({0, 0, 40}), Shows(green));
+    camera->fieldOfView = 4;
     EXPECT_THAT(At({0, 0, 40}), Shows(red));
 }
 
