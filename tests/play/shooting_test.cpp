@@ -117,6 +117,21 @@ TEST_F(ShootingTest, AClickOfTheRightButtonTurnsTheScopeAndAHoldScopesWhileHeld)
     scoped(false);
 }
 
+TEST_F(ShootingTest, TheZoomMarkerComesToRestOnTheChosenLevel) {
+    for (const content::WeaponRecord& weapon : std::vector(content::AllWeapons())) {
+        if (weapon.zooms.size() < 2) continue;
+        SCOPED_TRACE(weapon.model);
+        Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf(weapon.info->id), 1);
+        AwaitWeapon();
+        Press(Key::MouseRight);
+        Pass(1);
+        const Rect marker = Widget::Of(*FindShown("Chosen")).ScreenBounds();
+        const Rect first = Widget::Of(*FindShown("Zoom 1")).ScreenBounds();
+        EXPECT_LT(glm::distance(marker.Centre(), first.Centre()), 1);
+        Press(Key::MouseRight);
+    }
+}
+
 TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotInTheHeadAndFalls) {
     // The starter rifle does 50 to the body and 150 to the head out to 180 m; a deer has 80.
     ExpectError("Damage - 150");

@@ -123,9 +123,12 @@ VelZoomSlider& ZoomLevels(SceneObject& layer, SceneObject& logic, Vec2 inset) {
     selector.count = PerWeapon([](const WeaponRecord& weapon) {
         return weapon.zooms.size() > 1 ? int(weapon.zooms.size()) : 0;
     });
-    SceneObject& marker = At(Box(column, "Chosen", Vec2(measure::touchTarget)), anchor::top);
+    const float side = measure::touchTarget;
+    SceneObject& marker = At(Box(column, "Chosen", Vec2(side)), anchor::top, {0, side / 2});
     Surface(marker, palette::amber, measure::pill);
     selector.Slider = Widget::Of(Hidden(marker));
+    // Centred like the stops it slides to, or it would come to rest half a stop below each.
+    selector.Slider->pivot = anchor::centre;
     for (int level = 1; level <= mostZoomLevels; ++level) {
         SceneObject& stop = Box(column, fmt::format("Zoom {}", level), Vec2(measure::touchTarget));
         Surface(stop, palette::glass.WithAlpha(0.25f), measure::pill);
