@@ -1,5 +1,6 @@
 #include "hunt/player/camera_animation.h"
 
+#include "hunt/player/fps_controller.h"
 #include "hunt/quests/vel_game_logics.h"
 
 namespace hunt {
@@ -49,9 +50,22 @@ Routine CameraAnimation::VisitCarcass() {
     constexpr float armsLength = 3;
     const Vec3 start = player->transform.Position();
     const Vec3 carcass = p->transform.Position();
+    auto* view = player->Find<FPSController>();
+    const float pitch = view ? view->Pitch() : 0;
     co_await WalkTo(carcass - Normalized(Flat(carcass - start)) * armsLength);
-    co_await GameSeconds(1.5f);
+    // He looks level while he works, so that his stoop looks down onto the carcass at arm's
+    // length and not at his boots, and as he did before on the way back.
+    co_await Tilt(0, 1.5f);
     co_await WalkTo(start);
+    co_await Tilt(pitch, 0.5f);
+}
+
+Routine CameraAnimation::Tilt(float pitch, float seconds) {
+    auto* view = player->Find<FPSController>();
+    for (float left = seconds; left > 0; left -= Time::Delta()) {
+        if (view) view->SetPitch(MoveTowards(view->Pitch(), pitch, tiltSpeed * Time::Delta()));
+        co_await NextFrame();
+    }
 }
 
 Routine CameraAnimation::WalkTo(Vec3 goal) {

@@ -36,6 +36,10 @@ private:
     engine::Routine Stoop();
     engine::Routine VisitCarcass();
     engine::Routine WalkTo(engine::Vec3 goal);
+    /// Turns the view up or down towards that pitch, for so many seconds of game time.
+    engine::Routine Tilt(float pitch, float seconds);
+
+    static constexpr float tiltSpeed = 90;  ///< Degrees a second.
 
     engine::RoutineHandle walk;
     bool isDead = false;

@@ -42,6 +42,9 @@ public:
     /// Tilts the camera by Euler angles, from where it eases back.
     void CameraForceRotation(engine::Vec3 angles) { cameraTilt = angles; }
     engine::Vec3 Velocity() const;
+    /// Degrees upwards. Setting it moves the view there at once, with no easing.
+    float Pitch() const { return rotation.y; }
+    void SetPitch(float degrees) { rotation.y = rotationTemp.y = degrees; }
 
 private:
     void OnCreated() override;
