@@ -404,6 +404,31 @@ TEST_F(ShootingTest, TheLookStickTurnsTheViewAsFarInASecondAtAnyFrameRate) {
     EXPECT_NEAR(turn(20), atSixty, atSixty * 0.1f);
 }
 
+TEST_F(ShootingTest, InTheScopeATremblingThumbHoldsTheAimAndAFullOneStillSwingsIt) {
+    PlayByTouch();
+    Tap(PointOn(*FindShown("run")));  // which holds the breath, so the sway stays out of it
+    Tap(PointOn(*FindShown("scope")));
+    Pass(1);
+    // A head at 100 m is about a quarter of a metre across.
+    const float head = glm::degrees(std::atan(0.25f / 100));
+    struct Case {
+        float off, least, most;
+    };
+    for (const Case c : {Case{4, 0, head}, Case{64, 10, 90}}) {
+        SCOPED_TRACE(fmt::format("thumb {} units off", c.off));
+        const float before = EulerAngles(Camera::Main()->Object().transform.Rotation()).y;
+        Touch(1, PointerPhase::Down, {1100, 150});
+        Touch(1, PointerPhase::Move, {1100 + c.off, 150});
+        Pass(1);
+        Touch(1, PointerPhase::Up, {1100 + c.off, 150});
+        Pass(1);
+        const float turn =
+            DeltaAngle(before, EulerAngles(Camera::Main()->Object().transform.Rotation()).y);
+        EXPECT_GE(turn, c.least);
+        EXPECT_LE(turn, c.most);
+    }
+}
+
 TEST_F(ShootingTest, ByFingersAloneADeerIsScopedShotAndTheRifleReloadedAndTheHuntRestarted) {
     ExpectError("Damage - 150");
     PlayByTouch();

@@ -102,9 +102,11 @@ void FPSInputMobileController::OnCreated() {
 void FPSInputMobileController::OnFrame() {
     // The stick sets how fast the view turns, as it did in a frame at sixty a second, so that a
     // slow screen does not turn it slower.
+    // Squared, as the walking stick is: a thumb never holds quite still, and in the scope a
+    // linear stick turned its tremble of a millimetre into a drift off the deer's head.
     const Vec2 stick{Input::Axis("HorizontalX"), Input::Axis("VerticalY")};
     const float frames = Time::RealDelta() * 60;
-    Steer(*FPSmotor, IsHunterFree(), stick * lookReach / 10.0f * frames);
+    Steer(*FPSmotor, IsHunterFree(), stick * glm::length(stick) * lookReach / 10.0f * frames);
     if (Input::IsTouchScreen()) Sprint(*FPSmotor, isSprinting);
 }
 

@@ -35,7 +35,8 @@ private:
 /// Two sticks; the buttons call the static functions.
 class FPSInputMobileController : public engine::Component {
 public:
-    /// A full deflection of the look stick counts as so many pixels of mouse in a frame.
+    /// A full deflection of the look stick counts as so many pixels of mouse in a frame; half
+    /// of one, a quarter as many.
     float lookReach = 1;
     /// Switched rather than held, since both thumbs are on the sticks.
     bool isSprinting = false;
