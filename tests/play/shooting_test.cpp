@@ -5,6 +5,7 @@
 #include "engine/platform/lifetime.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/screen_marker.h"
 #include "foundation/save/keystash_helper.h"
 #include "hunt/animals/hit_zones.h"
 #include "hunt/animals/species.h"
@@ -426,6 +427,26 @@ TEST_F(ShootingTest, InTheScopeATremblingThumbHoldsTheAimAndAFullOneStillSwingsI
             DeltaAngle(before, EulerAngles(Camera::Main()->Object().transform.Rotation()).y);
         EXPECT_GE(turn, c.least);
         EXPECT_LE(turn, c.most);
+    }
+}
+
+TEST_F(ShootingTest, AMarkerBesideTheHunterWaitsClearOfTheButtonsUnderHisThumbs) {
+    PlayByTouch();
+    Tap(PointOn(*FindShown("fire")));
+    AwaitWeapon();
+    ASSERT_TRUE(IsShown("reload"));
+    auto& marker = CreateObject("Post").Add<ScreenMarker>();
+    const Transform& eyes = Camera::Main()->Object().transform;
+    // The badge with its rim.
+    const float half = 23;
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "on his right" : "on his left");
+        marker.Object().transform.SetPosition(eyes.Position() + eyes.Right() * side * 20.0f);
+        const Vec2 spot = marker.Locate()->position;
+        for (const char* button : {"run", "jump", "scope", "fire", "reload"}) {
+            const Rect bounds = Widget::Of(*FindShown(button)).ScreenBounds();
+            EXPECT_TRUE(bounds.Intersection({spot - half, spot + half}).IsEmpty()) << button;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "content/hunter/weapons.h"
 #include "content/theme/theme.h"
 #include "engine/input/input.h"
+#include "engine/ui/screen_marker.h"
 #include "hunt/display/gates.h"
 #include "hunt/display/vel_ammo_controll.h"
 #include "hunt/display/weapon_display.h"
@@ -148,11 +149,18 @@ void Trigger(Button& trigger, SceneObject& logic) {
     VelWeaponEventAggregator::weaponShotEvent->Add(busy, [&busy] { busy.Reload(false); });
 }
 
+/// A button that a thumb rests on. The markers that wait at the screen's edges, at the height of
+/// these buttons, would otherwise hide behind them and under the thumb.
+Button& UnderThumb(Button& button) {
+    button.Object().Add<MarkerShield>();
+    return button;
+}
+
 /// The buttons for running and jumping, above the walking thumb.
 void Legwork(SceneObject& thumbs, SceneObject& hunter) {
     const float inset = measure::margin;
     auto& fingers = hunter.Get<FPSInputMobileController>();
-    Button& run = Silent(At(IconButton(thumbs, "run", 72), anchor::left, {inset, 20}));
+    Button& run = UnderThumb(Silent(At(IconButton(thumbs, "run", 72), anchor::left, {inset, 20})));
     auto& icon = run.Object().GetChild("Icon").Get<Image>();
     run.clicked.Add(fingers, [&fingers, &icon, resting = icon.color] {
         fingers.isSprinting = !fingers.isSprinting;
@@ -160,7 +168,8 @@ void Legwork(SceneObject& thumbs, SceneObject& hunter) {
     });
 
     auto& legs = hunter.Get<FPSController>();
-    Button& jump = Silent(At(IconButton(thumbs, "jump", 72), anchor::left, {inset + 88, 20}));
+    Button& jump =
+        UnderThumb(Silent(At(IconButton(thumbs, "jump", 72), anchor::left, {inset + 88, 20})));
     jump.clicksOnPress = true;
     jump.clicked.Add(legs, [&legs] { legs.AskToJump(); });
 }
@@ -200,7 +209,8 @@ void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
     // With a mouse, the two buttons of the mouse stand in for these.
     SceneObject& thumbs = Filling(Box(layer, "Touch buttons"));
     thumbs.SetActive(isTouch);
-    Button& zoom = Silent(At(IconButton(thumbs, "scope", 72), anchor::right, {150, 40}));
+    Button& zoom =
+        UnderThumb(Silent(At(IconButton(thumbs, "scope", 72), anchor::right, {150, 40})));
     auto& zoomLook = logic.Add<VelZoomButton>();
     zoomLook.enableScope = {true};
     zoomLook.button = zoom.Object();
@@ -211,10 +221,11 @@ void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
     auto& buttons = logic.Add<SubscriptionButtonsEvent>();
     buttons.zoom = zoom;
     buttons.reload = reload;
-    buttons.shot = Silent(At(IconButton(thumbs, "fire", 104), anchor::right, {margin.x, 20}));
+    buttons.shot =
+        UnderThumb(Silent(At(IconButton(thumbs, "fire", 104), anchor::right, {margin.x, 20})));
     Trigger(*buttons.shot, logic);
     Legwork(thumbs, hunter);
-    if (isTouch) At(reload, anchor::right, {48, 120});
+    if (isTouch) UnderThumb(At(reload, anchor::right, {48, 120}));
     hunter.Get<FPSInputController>().ZoomSlider =
         ZoomLevels(layer, logic, isTouch ? Vec2(240, 60) : Vec2(margin.x, 0));
 }
