@@ -65,7 +65,7 @@ Entry ReadQuest(const DataNode& data, int number) {
     Entry entry;
     const auto animal = [&entry](const std::string& name, const DataNode& where) {
         entry.species.insert(name);
-        const ObjectTemplate recipe = Resources::FindTemplate("Animals/" + name);
+        ObjectTemplate recipe = Resources::FindTemplate("Animals/" + name);
         if (!recipe) where.Fail("names no species");
         return recipe;
     };
