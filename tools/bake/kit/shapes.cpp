@@ -91,6 +91,7 @@ Mesh Lathe(const std::vector<Vec2>& profile, int sides, Color color, Ends ends) 
 
 Mesh Spindle(const std::vector<Vec2>& profile, int sides, Color color) {
     std::vector<Vec2> upright;
+    upright.reserve(profile.size());
     for (const Vec2& point : profile) upright.emplace_back(point.y, point.x);
     return Lathe(upright, sides, color).Turn({90, 0, 0});
 }
