@@ -51,15 +51,16 @@ Model Fire(const Recipe& colours, Random random) {
     const Color iron = colours["iron"].Colour();
     const Color bark = colours["bark"].Colour();
     Mesh pit = Lathe({{0.75f, 0}, {0, 0.08f}}, 9, Shade(iron, 0.8f), Ends::Open);
-    for (float angle = 0; angle < 360; angle += 33) {
+    for (int angle = 0; angle < 360; angle += 33) {
         const Color stone = Shade(colours["stone"].Colour(), random.Between(0.8f, 1.1f));
         pit.Add(Blob({0.24f, 0.19f, 0.22f}, 9, 0.15f, stone, random)
-                    .Move(Heading(angle) * 0.76f + up * 0.06f));
+                    .Move(Heading(float(angle)) * 0.76f + up * 0.06f));
     }
-    for (float angle = 10; angle < 360; angle += 72) {
-        pit.Add(Tube({{Heading(angle) * 0.52f, Vec2(0.075f), bark},
-                      {Heading(angle + 40) * 0.07f + up * 0.5f, Vec2(0.055f), Shade(iron, 0.6f)}},
-                     5));
+    for (int angle = 10; angle < 360; angle += 72) {
+        pit.Add(Tube(
+            {{Heading(float(angle)) * 0.52f, Vec2(0.075f), bark},
+             {Heading(float(angle + 40)) * 0.07f + up * 0.5f, Vec2(0.055f), Shade(iron, 0.6f)}},
+            5));
     }
     for (const float angle : {20.0f, 140.0f, 260.0f}) {
         const Vec3 out = Heading(angle);

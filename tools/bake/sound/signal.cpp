@@ -65,6 +65,7 @@ Signal& Signal::Reverberate(float seconds, float share, float size) {
     constexpr std::array delays{0.0233f, 0.0311f, 0.0379f, 0.0467f,
                                 0.0557f, 0.0673f, 0.0797f, 0.0941f};
     std::vector<Line> lines;
+    lines.reserve(delays.size());
     for (const float delay : delays) {
         lines.push_back(
             {std::vector<float>(Count(delay * size)), FromDecibels(-60 * delay * size / seconds)});
