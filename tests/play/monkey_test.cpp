@@ -398,7 +398,8 @@ private:
             bool isClicked = false;
             for (const char* button :
                  {"Main menu", "Free prize/close", "close", "back", "Not now", "Got it"}) {
-                if ((isClicked = ClickIfThere(button))) break;
+                isClicked = ClickIfThere(button);
+                if (isClicked) break;
             }
             if (!isClicked) Press(Key::Escape);
         }

@@ -45,8 +45,8 @@ protected:
     /// Releases an animal where the hunter can see all of it, about so many metres away.
     Ref<WildAnimal> ReleaseInSight(std::string_view species, float distance) {
         const Vec3 eyes = Camera::Main()->Object().transform.Position();
-        for (float turn = 0; turn<90; turn = turn> 0 ? -turn : 1 - turn) {
-            Vec3 place = eyes + Euler(0, turn, 0) * Hunter().transform.Forward() * distance;
+        for (int turn = 0; turn<90; turn = turn> 0 ? -turn : 1 - turn) {
+            Vec3 place = eyes + Euler(0, float(turn), 0) * Hunter().transform.Forward() * distance;
             const auto ground = Physics::Raycast({place + axis::up * 100.0f, -axis::up});
             if (!ground || ground->collider->Object().tag != "ground") continue;
             const Vec3 way = ground->point + axis::up * 0.4f - eyes;

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/animator.h"
@@ -37,7 +38,7 @@ protected:
                         sent += name;
                         if (arguments.size() > 1) {
                             for (const auto& [key, value] : std::get<TextMap>(arguments[1]))
-                                sent += ' ' + key + '=' + value;
+                                sent += fmt::format(" {}={}", key, value);
                         }
                         sent += ';';
                         return JavaResult();

@@ -43,7 +43,7 @@ protected:
 
     /// The save as a game killed now would leave it.
     std::filesystem::path KeepSave(std::string_view name) const {
-        const std::filesystem::path kept = folder.Path() / name;
+        std::filesystem::path kept = folder.Path() / name;
         std::filesystem::copy(settings.saveFolder, kept);
         return kept;
     }
