@@ -86,7 +86,7 @@ Mesh Gunsmith::Stock(Color wood, const std::vector<Station>& foreEnd) const {
 }
 
 Mesh Gunsmith::Barrel(const std::vector<Vec2>& profile) const {
-    const Vec2 end = profile.back();
+    const Vec2& end = profile.back();
     return Polished(Spindle(profile, 8, iron))
         .Add(Spindle({{end.x, end.y * 0.6f}, {end.x + 0.001f, 0}}, 6, black));
 }
