@@ -85,7 +85,7 @@ std::string TextOfJava(JNIEnv& env, jobject text) {
     for (std::size_t i = 0; i < units.size(); ++i) {
         const char32_t unit = units[i];
         if (IsHalf(unit, highHalf) && i + 1 < units.size() && IsHalf(units[i + 1], lowHalf)) {
-            characters += secondPlane + ((unit & tenBits) << 10) + (units[++i] & tenBits);
+            characters += char32_t(secondPlane + ((unit & tenBits) << 10) + (units[++i] & tenBits));
         } else {
             characters += IsHalf(unit, highHalf) || IsHalf(unit, lowHalf) ? replacement : unit;
         }
