@@ -71,7 +71,8 @@ ParticleStyle ParticleStyle::Smoke() {
 void ParticleSystem::OnStarted() {
     // A fire has been burning for a while when its scene opens.
     if (style.rate > 0 && style.burst == 0) {
-        for (float time = 0; time < style.lifetime.max; time += warmUpStep) Advance(warmUpStep);
+        for (int step = 0; float(step) * warmUpStep < style.lifetime.max; ++step)
+            Advance(warmUpStep);
     }
     if (isEmitting) Emit(style.burst);
 }
