@@ -13,9 +13,10 @@ public:
 
     /// Counts frames, and does the deed in its second step.
     Routine Count(std::function<void()> deed = nullptr) {
-        const auto local = std::make_unique<int>();  // The leak sanitizer watches this.
+        const auto counted = std::make_unique<int>();  // The leak sanitizer watches this.
         while (true) {
-            if (++steps == 2 && deed) deed();
+            *counted = ++steps;
+            if (*counted == 2 && deed) deed();
             co_await NextFrame();
         }
     }
