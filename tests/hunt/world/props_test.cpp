@@ -79,6 +79,7 @@ TEST_F(PropsTest, FragmentsDriftApartSteadilyAndGatherAgainWhenEnabledAgain) {
     });
     const auto positions = [&] {
         std::vector<Vec3> all;
+        all.reserve(fraction.fraction.size());
         for (const auto& piece : fraction.fraction) all.push_back(piece->transform.Position());
         return all;
     };
