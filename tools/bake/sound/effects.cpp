@@ -59,7 +59,8 @@ Signal Render(const Recipe& sound, Take take, Mixer mixer) {
     // The limiter takes something off the loudest tenth of a second, which is then made up for.
     const float loudness = FromDecibels(sound["loudness"].Number(-60, 0));
     Signal limited = signal;
-    for (float gain = loudness / signal.Loudness(), round = 0; round < 4; ++round) {
+    float gain = loudness / signal.Loudness();
+    for (int round = 0; round < 4; ++round) {
         limited = Signal(signal).Amplify(gain).Limit(loudest);
         gain *= loudness / limited.Loudness();
     }
