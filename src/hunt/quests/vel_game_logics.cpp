@@ -182,13 +182,15 @@ Routine VelGameLogics::CompleteRow(std::size_t index) {
     co_await GameSeconds(3);
 
     // One second to strike the line through, then two to fade it.
-    for (float seconds = 0; seconds < 3; seconds += Time::Delta() * Time::Scale()) {
+    float seconds = 0;
+    while (seconds < 3) {
         bar->SetFill(seconds);
         if (seconds >= 1) {
             CheckCompletion();
             group->alpha = InverseLerp(3, 1, seconds);
         }
         co_await NextFrame();
+        seconds += Time::Delta() * Time::Scale();
     }
     row->SetActive(false);
 }
