@@ -182,7 +182,8 @@ private:
         const auto take = [&found](const ItemRecord& item, int count) {
             auto& held = found.items[item->IdItem];
             if (held < count) return false;
-            if ((held -= count) == 0) found.items.erase(item->IdItem);
+            held -= count;
+            if (held == 0) found.items.erase(item->IdItem);
             return true;
         };
         while (take(holder.firstWeapon, 1) && take(holder.firstAmmo, 100)) {
