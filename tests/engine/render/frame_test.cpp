@@ -219,6 +219,7 @@ TEST_F(FrameTest, ScatteredCopiesShareADrawCallAndAScopeBringsDetailBack) {
 TEST_F(FrameTest, TheLowerLevelsThinOutTheGroundCoverEvenly) {
     const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(0.2f), red))});
     std::vector<Scatter::Placement> placements;
+    placements.reserve(200);
     for (int i = 0; i < 200; ++i) placements.push_back({{-18 + 0.18f * float(i), 0, 30}});
     // The left and the right half, so that thinning the later copies alone would show.
     auto& left = CreateObject("Left").Add<Scatter>(model, std::span(placements).first(100));
