@@ -73,7 +73,9 @@ void SnapView::LayOutPages() {
     const Vec2 along = _horizontal ? Vec2(1, 0) : Vec2(0, -1);
     _container->size = glm::abs(along) * float(count * length);
     for (int i = 0; i < count; ++i) {
-        const Vec2 place = along * float(length / 2 - count * length / 2 + i * length);
+        // In whole pixels.
+        const int offset = length / 2 - count * length / 2 + i * length;
+        const Vec2 place = along * float(offset);
         _container->Object().Child(i).Get<Widget>().SetOffset(place);
         _pagePositions.push_back(-place);
     }
