@@ -17,9 +17,10 @@ namespace {
 
 /// The first channel of a baked file, as the game reads it, with full scale at 1.
 struct Recording {
-    explicit Recording(const std::filesystem::path& file) : clip(engine::AudioClip::Read(file)) {
-        for (std::size_t i = 0; i < clip.samples.size(); i += clip.channels)
-            samples.push_back(clip.samples[i] / 32768.0);
+    explicit Recording(const std::filesystem::path& file)
+        : clip(engine::AudioClip::Read(file)), raw(clip.Samples(0, clip.SampleCount())) {
+        for (std::size_t i = 0; i < raw.size(); i += clip.channels)
+            samples.push_back(raw[i] / 32768.0);
     }
 
     double Power(std::size_t from, std::size_t count) const {
@@ -55,6 +56,7 @@ struct Recording {
     }
 
     engine::AudioClip clip;
+    std::vector<std::int16_t> raw;  ///< Both channels, whether the game streams the file or not.
     std::vector<double> samples;
 };
 
@@ -71,7 +73,7 @@ TEST(Sounds, NoneClipsOrClicksOrIsOffCentre) {
         SCOPED_TRACE(file.path().string());
         ++checked;
         const Recording sound(file.path());
-        const auto [lowest, highest] = std::ranges::minmax(sound.clip.samples);
+        const auto [lowest, highest] = std::ranges::minmax(sound.raw);
         EXPECT_LT(std::max<int>(-lowest, highest), FromDecibels(-1.4f) * 32768);
         // A wave driven into a wall leaves a flat top: loud neighbours that hardly differ.
         int flat = 0;

@@ -4,13 +4,17 @@
 #include <al.h>
 #include <alext.h>
 
+#include "engine/core/log.h"
 #include "engine/core/per_run.h"
 
 namespace engine {
 namespace {
 
 constexpr std::size_t channelCount = 64;
-constexpr float loudest = 10;  ///< A mixer may raise a sound by 20 decibels.
+/// A streamed clip is read this far ahead, which outlasts the longest frame of a loading scene.
+constexpr int queueLength = 4;
+constexpr float queuedSeconds = 0.5f;  ///< In each buffer of the queue.
+constexpr float loudest = 10;          ///< A mixer may raise a sound by 20 decibels.
 
 PerRun<SoundDevice> current;
 
@@ -24,7 +28,10 @@ ALint StateOf(ALuint source) {
 
 SoundDevice::~SoundDevice() {
     if (!context) return;
-    for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+    for (const Channel& channel : channels) {
+        alDeleteSources(1, &channel.source);
+        alDeleteBuffers(ALsizei(channel.queue.size()), channel.queue.data());
+    }
     for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context);
@@ -65,26 +72,38 @@ std::optional<SoundDevice::ChannelId> SoundDevice::Start(
 
     channel->isTaken = true;
     channel->clip = clip;
-    alSourcei(channel->source, AL_BUFFER, ALint(BufferOf(clip)));
-    alSourcef(channel->source, AL_SEC_OFFSET, position);
+    if (clip->stored) {
+        StartStream(*channel, position);
+    } else {
+        alSourcei(channel->source, AL_BUFFER, ALint(BufferOf(clip)));
+        alSourcef(channel->source, AL_SEC_OFFSET, position);
+    }
     const ChannelId id = channel - channels.begin();
     Adjust(id, sounding);
     return id;
 }
 
 void SoundDevice::Adjust(ChannelId id, const Sounding& sounding) {
-    const ALuint source = channels[id].source;
+    Channel& channel = channels[id];
+    const ALuint source = channel.source;
     if (sounding.pitch <= 0) {
         alSourcePause(source);
         return;
     }
     alSourcef(source, AL_GAIN, sounding.gain);
     alSourcef(source, AL_PITCH, sounding.pitch);
-    alSourcei(source, AL_LOOPING, sounding.loops);
     // OpenAL's listener looks down its negative z.
     const Vec3& from = sounding.direction;
     alSource3f(source, AL_POSITION, from.x, from.y, -from.z);
     const ALint state = StateOf(source);
+    if (channel.clip->stored) {
+        // A queue that loops would play its few buffers over and over, so the reading loops.
+        channel.loops = sounding.loops;
+        // After a frame longer than the queue, it has stopped, and starts again where it was.
+        if (TopUp(channel) && state != AL_PLAYING) alSourcePlay(source);
+        return;
+    }
+    alSourcei(source, AL_LOOPING, sounding.loops);
     if (state == AL_INITIAL || state == AL_PAUSED) alSourcePlay(source);
 }
 
@@ -96,6 +115,7 @@ void SoundDevice::Stop(ChannelId id) {
 void SoundDevice::LetRingOut(ChannelId id) {
     alSourcei(channels[id].source, AL_LOOPING, AL_FALSE);
     channels[id].isTaken = false;
+    channels[id].loops = false;
 }
 
 bool SoundDevice::Open(ALCdevice* opened, const ALCint* attributes) {
@@ -140,6 +160,49 @@ unsigned SoundDevice::BufferOf(const std::shared_ptr<const AudioClip>& clip) {
                      clip->sampleRate);
     }
     return entry->second.name;
+}
+
+void SoundDevice::StartStream(Channel& channel, float position) {
+    if (channel.queue.empty()) {
+        channel.queue.resize(queueLength);
+        alGenBuffers(queueLength, channel.queue.data());
+    }
+    // The channel was cleared before it was handed out, so nothing is queued.
+    channel.spare = channel.queue;
+    const AudioClip& clip = *channel.clip;
+    const auto frame = std::size_t(std::max(position, 0.0f) * float(clip.sampleRate));
+    channel.readUpTo = std::min(frame * std::size_t(clip.channels), clip.SampleCount());
+}
+
+bool SoundDevice::TopUp(Channel& channel) {
+    const ALuint source = channel.source;
+    ALint played = 0;
+    alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        alSourceUnqueueBuffers(source, 1, &channel.spare.emplace_back());
+    }
+    const AudioClip& clip = *channel.clip;
+    const auto chunk = std::size_t(queuedSeconds * float(clip.sampleRate)) * clip.channels;
+    while (!channel.spare.empty()) {
+        if (channel.readUpTo >= clip.SampleCount() && channel.loops) channel.readUpTo = 0;
+        std::vector<std::int16_t> samples;
+        try {
+            samples = clip.Samples(channel.readUpTo, chunk);
+        } catch (const std::exception& fault) {
+            Log::Error("The sound {} breaks off: {}", clip.name, fault.what());
+            channel.readUpTo = clip.SampleCount();
+            channel.loops = false;
+        }
+        if (samples.empty()) break;
+        channel.readUpTo += samples.size();
+        const ALuint buffer = channel.spare.back();
+        alBufferData(buffer, clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16,
+                     samples.data(), ALsizei(samples.size() * sizeof(std::int16_t)),
+                     clip.sampleRate);
+        alSourceQueueBuffers(source, 1, &buffer);
+        channel.spare.pop_back();
+    }
+    return channel.spare.size() < channel.queue.size();
 }
 
 }  // namespace engine

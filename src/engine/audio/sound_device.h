@@ -21,7 +21,8 @@ struct Sounding {
     bool loops = false;
 };
 
-/// Until it is opened it has no channels.
+/// Until it is opened it has no channels. A streamed clip is read into a short queue of buffers
+/// of the channel's own, which `Adjust` tops up, so it must be called every frame or so.
 class SoundDevice {
 public:
     using ChannelId = std::size_t;
@@ -50,6 +51,11 @@ private:
         unsigned source = 0;
         bool isTaken = false;
         std::shared_ptr<const AudioClip> clip;  ///< Keeps its buffer from being dropped.
+        // For a streamed clip alone:
+        std::vector<unsigned> queue;  ///< Made at the first one that it plays.
+        std::vector<unsigned> spare;  ///< Those of the queue that are not queued.
+        std::size_t readUpTo = 0;     ///< The clip's next sample to read into the queue.
+        bool loops = false;
     };
     struct Buffer {
         std::weak_ptr<const AudioClip> clip;
@@ -59,6 +65,9 @@ private:
     bool Open(ALCdevice* opened, const ALCint* attributes);
     void ClearFinishedChannels();
     unsigned BufferOf(const std::shared_ptr<const AudioClip>& clip);
+    void StartStream(Channel& channel, float position);
+    /// Refills what the source has played, and says whether anything is left queued.
+    bool TopUp(Channel& channel);
 
     ALCdevice* device = nullptr;
     ALCcontext* context = nullptr;

@@ -20,7 +20,7 @@ bool Voice::Advance(float seconds, Sounding next) {
     SoundDevice& device = SoundDevice::Current();
     position += seconds * sounding.pitch;
     if (position >= clip->Length()) {
-        if (!next.loops || clip->samples.empty()) {
+        if (!next.loops || clip->SampleCount() == 0) {
             // The device runs a little behind, and must not lose the clip's last moments.
             if (channel) device.LetRingOut(*std::exchange(channel, std::nullopt));
             return false;

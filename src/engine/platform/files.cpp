@@ -1,5 +1,6 @@
 #include "engine/platform/files.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -22,14 +23,21 @@ fs::path UserFolder(const char* variable, const char* belowHome) {
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
+    return ReadFile(file, 0, std::string().max_size());
+}
+
+std::string ReadFile(const fs::path& file, std::uintmax_t offset, std::size_t size) {
     const auto close = [](std::FILE* stream) { std::fclose(stream); };
     const std::unique_ptr<std::FILE, decltype(close)> stream(std::fopen(file.c_str(), "rb"));
     std::string content;
     std::array<char, 65536> block;
-    while (stream && !std::feof(stream.get()) && !std::ferror(stream.get())) {
-        content.append(block.data(), std::fread(block.data(), 1, block.size(), stream.get()));
+    const bool isThere = stream && fseeko(stream.get(), off_t(offset), SEEK_SET) == 0;
+    while (isThere && content.size() < size && !std::feof(stream.get()) &&
+           !std::ferror(stream.get())) {
+        const std::size_t wanted = std::min(block.size(), size - content.size());
+        content.append(block.data(), std::fread(block.data(), 1, wanted, stream.get()));
     }
-    if (!stream || std::ferror(stream.get())) {
+    if (!isThere || std::ferror(stream.get())) {
         throw std::system_error(errno, std::generic_category(), file.string());
     }
     return content;

@@ -17,6 +17,24 @@ std::shared_ptr<const AudioClip> Tone(float hertz, float seconds) {
     return std::make_shared<const AudioClip>(std::move(clip));
 }
 
+/// 16-bit mono samples as a WAV file, whose header may claim more than it holds.
+void WriteWav(const std::filesystem::path& file, const AudioClip& clip, std::size_t claimed = 0) {
+    const auto put = [](std::ostream& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(char(value >> (8 * i) & 0xff));
+    };
+    const auto size = std::uint32_t(2 * std::max(claimed, clip.samples.size()));
+    std::ofstream out(file, std::ios::binary);
+    out << "RIFF";
+    put(out, 36 + size, 4);
+    out << "WAVEfmt ";
+    put(out, 16, 4), put(out, 1, 2), put(out, 1, 2);
+    put(out, clip.sampleRate, 4), put(out, 2 * clip.sampleRate, 4), put(out, 2, 2), put(out, 16, 2);
+    out << "data";
+    put(out, size, 4);
+    out.write(reinterpret_cast<const char*>(clip.samples.data()),
+              std::streamsize(2 * clip.samples.size()));
+}
+
 class AudioTest : public support::EngineTest {
 protected:
     struct Heard {
@@ -157,6 +175,42 @@ TEST_F(AudioTest, AWavFileIsReadAndADamagedOneNamed) {
     EXPECT_THAT(click->samples, testing::ElementsAre(0, testing::Le(-32'767)));
     EXPECT_THAT([] { Resources::Load<AudioClip>("broken"); },
                 testing::ThrowsMessage<ResourceError>(testing::HasSubstr("broken.wav")));
+}
+
+TEST_F(AudioTest, ALongClipStaysInItsFileAndSoundsLikeAWholeOne) {
+    const auto whole = Tone(440, 30);
+    ASSERT_GT(2 * whole->samples.size(), AudioClip::streamedAbove);
+    WriteWav(folder.Path() / "long.wav", *whole);
+    const std::size_t cutAt = whole->samples.size() - 1000;
+    AudioClip cut = *whole;
+    cut.samples.resize(cutAt);
+    WriteWav(folder.Path() / "cut.wav", cut, whole->samples.size());
+    Resources::AddRoot(folder.Path());
+
+    const auto streamed = Resources::Load<AudioClip>("long");
+    ASSERT_TRUE(streamed->stored);
+    EXPECT_TRUE(streamed->samples.empty());
+    EXPECT_FLOAT_EQ(streamed->Length(), whole->Length());
+    for (const std::size_t first : {std::size_t(0), std::size_t(12'345), cutAt}) {
+        EXPECT_EQ(streamed->Samples(first, 4000), whole->Samples(first, 4000)) << first;
+    }
+    EXPECT_EQ(Resources::Load<AudioClip>("cut")->SampleCount(), cutAt);
+
+    Audio::OpenRecorder();
+    auto& music = CreateObject("Music").Add<AudioSource>();
+    music.clip = streamed;
+    music.loops = true;
+    music.Play();
+    music.SetPlayPosition(29.8f);
+    EXPECT_NEAR(Listen().hertz, 440, 3) << "over the loop";
+    // Longer than it reads ahead, as a scene that loads might take.
+    Audio::Record(3 * Audio::recordingRate);
+    EXPECT_NEAR(Listen().hertz, 440, 3) << "after a long frame";
+    music.loops = false;
+    music.SetPlayPosition(29.8f);
+    EXPECT_GT(Listen().loudness.x, 0.05f);
+    EXPECT_EQ(Listen().loudness.x, 0);
+    EXPECT_FALSE(music.IsPlaying());
 }
 
 }  // namespace
