@@ -139,9 +139,15 @@ TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotInTheHeadAndFalls) {
     const Ref<WildAnimal> deer = StandingDeer(100);
     ASSERT_EQ(deer->mobileHealth, 80);
     const float standing = BodyOf(*deer).y;
+    EXPECT_EQ(Camera::Main()->shownArea, Camera::wholeView);
     Scope(BodyOf(*deer));
     EXPECT_NEAR(Camera::Main()->fieldOfView, 14, 0.5);
     EXPECT_TRUE(IsShown("Scope"));
+    // Behind the scope's blackness only its clear disc of 672 pixels across is drawn.
+    const Vec2 screen = Screen::Size();
+    const Rect seen{(screen - 672.0f) / 2.0f / screen, (screen + 672.0f) / 2.0f / screen};
+    EXPECT_NEAR(glm::distance(Camera::Main()->shownArea.min, seen.min), 0, 0.002f);
+    EXPECT_NEAR(glm::distance(Camera::Main()->shownArea.max, seen.max), 0, 0.002f);
 
     AimAt([&] { return HeadOf(*deer); });
     Press(Key::MouseLeft);

@@ -40,7 +40,7 @@ SceneObject& GatedLayer(SceneObject& parent, std::string name) {
     return layer;
 }
 
-FadeGroup& ScopeView(SceneObject& layer) {
+void ScopeView(SceneObject& layer, VelScope& sights) {
     SceneObject& view = Filling(Box(layer, "Scope"));
     Image& glass = Illustration(view, Sprite("sights/scope"));
     glass.Object().Add<AspectFitter>();
@@ -52,13 +52,16 @@ FadeGroup& ScopeView(SceneObject& layer) {
     }
     auto& group = view.Add<FadeGroup>();
     group.alpha = 0;
-    return group;
+    sights.scope = group;
+    sights.glass = Widget::Of(glass.Object());
+    // The picture's clear disc has a radius of 336 of its 720, and is black all round it.
+    sights.seenThrough = 672.0f / 720;
 }
 
 void Sights(SceneObject& layer, SceneObject& logic) {
     auto& sights = logic.Add<VelScope>();
     sights.enableScope = PerWeapon([](const WeaponRecord& weapon) { return weapon.hasScope; });
-    sights.scope = ScopeView(layer);
+    ScopeView(layer, sights);
     Image& cross = At(Illustration(layer, Sprite("sights/crosshair"), Vec2(40)), anchor::centre);
     sights.aim = Named(cross, "Crosshair").Object().Add<FadeGroup>();
 }

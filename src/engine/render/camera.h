@@ -24,6 +24,11 @@ public:
     LayerMask layers = LayerMask::All();
     Background background = Background::Sky;
     Color backgroundColor = colors::black;
+    /// The part of the view that is drawn, from (0, 0) at the lower left to (1, 1): for a view that
+    /// something opaque covers all round, such as a scope's blackness. Nothing is drawn outside
+    /// it, and nothing that would show only there is sent to be drawn.
+    Rect shownArea = wholeView;
+    static inline const Rect wholeView{{0, 0}, {1, 1}};
 
     /// The first enabled camera on an object tagged `mainTag`, or null.
     static Camera* Main();

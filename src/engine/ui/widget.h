@@ -58,6 +58,9 @@ public:
     /// In its parent's units, with the offset as it is now.
     Rect BoundsInParent();
     Rect ScreenBounds();
+    /// How opaque it was drawn at the last layout, with the fades of the groups above it; 0 while
+    /// it is inactive.
+    float ShownOpacity() const { return IsActiveAndEnabled() && isLaidOut ? placement.opacity : 0; }
     Vec2 ScreenToLocal(Vec2 pixels);
     /// Of the pivot, in pixels, with the offset as it is now.
     Vec2 ScreenPosition();

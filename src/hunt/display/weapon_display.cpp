@@ -1,7 +1,10 @@
 #include "hunt/display/weapon_display.h"
 
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "hunt/player/input_controllers.h"
+#include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 
 namespace hunt {
@@ -35,9 +38,27 @@ void VelScope::OnEnabled() {
     Hub::weaponZoomEvent->Add(*this, &VelScope::PlayOscuramento);
 }
 
+void VelScope::OnDisabled() {
+    WeaponDisplay::OnDisabled();
+    if (Camera* eyes = Camera::Main()) eyes->shownArea = Camera::wholeView;
+}
+
 void VelScope::OnFrame() {
     if (EntryOf(enableScope)) scope->alpha = zooming ? 1 : 0;
     aim->alpha = MoveTowards(aim->alpha, zooming ? 0 : 1, 0.1f);
+    if (Camera* eyes = Camera::Main()) eyes->shownArea = SeenArea();
+}
+
+Rect VelScope::SeenArea() {
+    // The glass's opacity comes from the last layout, so the first frame behind it is drawn whole,
+    // and so is any frame in which it might not cover the rest.
+    const bool isCovered = zooming && EntryOf(enableScope) && NGameMenu::IsNormal() && glass &&
+                           glass->ShownOpacity() >= 1;
+    if (!isCovered) return Camera::wholeView;
+    const Rect bounds = glass->ScreenBounds();
+    const Vec2 half = bounds.Size() * seenThrough / 2.0f;
+    const Vec2 screen = Screen::Size();
+    return {(bounds.Centre() - half) / screen, (bounds.Centre() + half) / screen};
 }
 
 void VelZoomButton::SetWeaponIndex(int index) {

@@ -35,6 +35,10 @@ public:
     std::vector<bool> enableScope;
     engine::Ref<engine::FadeGroup> scope, aim;
     engine::Ref<engine::Tween> aimTween;
+    /// The scope's picture. While it is shown whole, the main camera draws only the round part of
+    /// it that one sees through, which takes up this share of its width and height.
+    engine::Ref<engine::Widget> glass;
+    float seenThrough = 1;
 
     static inline engine::PerRunRef<VelScope> instance;
 
@@ -48,7 +52,10 @@ public:
 private:
     void OnCreated() override { instance = this; }
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnFrame() override;
+    /// Of the main camera's view.
+    engine::Rect SeenArea();
 
     bool zooming = false;
 };

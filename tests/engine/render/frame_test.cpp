@@ -216,6 +216,28 @@ TEST_F(FrameTest, ScatteredCopiesShareADrawCallAndAScopeBringsDetailBack) {
     EXPECT_THAT(At({0, 0, 40}), Shows(red));
 }
 
+TEST_F(FrameTest, ACameraDrawsOnlyItsShownAreaAndLeavesOutWhatLiesOnlyOutside) {
+    Quality::Current().shadows = Shadows::Off;
+    AddBox({0, 0, 10}, Vec3(1), red);
+    MeshRenderer& aside = AddBox({8, 0, 10}, Vec3(1), green);
+    const Vec2 side = Vec2(camera->WorldToScreen({8, 0, 10}));
+    const auto pixel = [](const Texture& frame, Vec2 at) {
+        return frame.Pixel(int(at.x), Screen::Height() - 1 - int(at.y));
+    };
+    EXPECT_THAT(pixel(Frame(), side), Shows(green));
+    EXPECT_EQ(Graphics::LastFrameCost().drawCalls, 2);
+
+    camera->shownArea = {{0.3f, 0.3f}, {0.7f, 0.7f}};
+    aside.materials[0].color = blue;
+    const Texture cut = Frame();
+    EXPECT_THAT(pixel(cut, Vec2(Screen::Size()) / 2.0f), Shows(red));
+    EXPECT_THAT(pixel(cut, side), Shows(colors::black));
+    EXPECT_EQ(Graphics::LastFrameCost().drawCalls, 1);
+
+    camera->shownArea = {{0.5f, 0.5f}, {0.5f, 0.9f}};
+    EXPECT_THAT(pixel(Frame(), side), Shows(blue)) << "an empty area is taken as the whole";
+}
+
 TEST_F(FrameTest, TheLowerLevelsThinOutTheGroundCoverEvenly) {
     const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(0.2f), red))});
     std::vector<Scatter::Placement> placements;

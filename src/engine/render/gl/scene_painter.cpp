@@ -38,6 +38,34 @@ void Clear(GLbitfield buffers, Color color = colors::clear) {
     glClear(buffers);
 }
 
+/// Takes the clip space of the whole view to that of a part of it, so that a frustum made from it
+/// leaves out what lies outside the part.
+Mat4 NarrowedTo(const Rect& area) {
+    const Vec2 low = area.min * 2.0f - 1.0f;
+    const Vec2 high = area.max * 2.0f - 1.0f;
+    Mat4 narrowed(1);
+    narrowed[0][0] = 2 / (high.x - low.x);
+    narrowed[1][1] = 2 / (high.y - low.y);
+    narrowed[3][0] = -(low.x + high.x) / (high.x - low.x);
+    narrowed[3][1] = -(low.y + high.y) / (high.y - low.y);
+    return narrowed;
+}
+
+/// Keeps drawing inside the area until it goes.
+class Scissor {
+public:
+    Scissor(const Rect& area, glm::ivec2 size) {
+        if (area == Camera::wholeView) return;
+        const glm::ivec2 low = glm::floor(area.min * Vec2(size));
+        const glm::ivec2 high = glm::ceil(area.max * Vec2(size));
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    Scissor(const Scissor&) = delete;
+    Scissor& operator=(const Scissor&) = delete;
+    ~Scissor() { glDisable(GL_SCISSOR_TEST); }
+};
+
 /// An upright box, in the camera's space, around the model's finest meshes.
 Bounds Outline(const Model& model, Quat cameraRotation) {
     Bounds outline;
@@ -56,8 +84,11 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
     const Mat4 viewProjection = glm::perspective(glm::radians(camera.fieldOfView), aspect,
                                                  camera.nearClip, camera.farClip) *
                                 ViewMatrix(transform.Position(), transform.Rotation());
+    // A part with no room at all would be a slip, not a wish to see nothing.
+    Rect shown = camera.shownArea.Intersection(Camera::wholeView);
+    if (shown.IsEmpty()) shown = Camera::wholeView;
     const Sight sight{
-        .frustum = Frustum(viewProjection),
+        .frustum = Frustum(NarrowedTo(shown) * viewProjection),
         .eye = transform.Position(),
         .range = camera.farClip,
         .zoom = HalfTangent(Sight::normalFieldOfView) / HalfTangent(camera.fieldOfView),
@@ -81,13 +112,16 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
     UploadView();
 
     target.DrawInto();
-    Clear(GL_DEPTH_BUFFER_BIT | (drawsOver ? 0 : GL_COLOR_BUFFER_BIT),
-          camera.backgroundColor.WithAlpha(1));
-    queue.Clear();
-    queue.AddScene(sight, camera.layers, transform.Rotation());
-    for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
-    if (camera.background == Camera::Background::Sky) PaintSky();
-    for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
+    {
+        const Scissor scissor(shown, target.Size());
+        Clear(GL_DEPTH_BUFFER_BIT | (drawsOver ? 0 : GL_COLOR_BUFFER_BIT),
+              camera.backgroundColor.WithAlpha(1));
+        queue.Clear();
+        queue.AddScene(sight, camera.layers, transform.Rotation());
+        for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
+        if (camera.background == Camera::Background::Sky) PaintSky();
+        for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
+    }
     if (drawsOver) return;
     for (const bool depthTest : {true, false}) PaintLines(segments, depthTest);
 }
