@@ -17,7 +17,9 @@ struct ShadowSetting {
     int pixels;
     float range;  ///< Metres from the eye.
 };
-constexpr std::array<ShadowSetting, 2> shadowSettings = {{{1024, 45}, {2048, 65}}};
+// Both give a texel of about 6 cm: at 1280×720 a finer map shows no sharper edge, and the
+// processor that draws it pays for every one of its pixels, each frame.
+constexpr std::array<ShadowSetting, 2> shadowSettings = {{{1024, 45}, {1536, 65}}};
 /// Metres towards the light from which something can still cast a shadow into the range.
 constexpr float casterReach = 60;
 /// Degrees that the sun moves before the shadows follow: on a map that turned every frame, every
