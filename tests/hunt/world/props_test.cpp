@@ -5,10 +5,16 @@
 
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/widget.h"
 #include "hunt/display/readouts.h"
+#include "hunt/player/character_motor.h"
+#include "hunt/player/fps_controller.h"
+#include "hunt/progress/statistic_events.h"
 #include "hunt/world/movers.h"
 #include "support/engine_test.h"
 
@@ -49,6 +55,70 @@ TEST_F(PropsTest, ADoorTriggerAnswersOnlyToItsTagComingAndGoing) {
         Step(2);
     }
     EXPECT_EQ(story, (std::vector<std::string>{"open", "close"}));
+}
+
+TEST_F(PropsTest, TheStartPointKeepsOneHunterAndPutsHimThere) {
+    struct Case {
+        int hunters;
+        const char* blueprint;  ///< Asked for when there is none.
+        std::size_t huntersAfter;
+    };
+    const Vec3 start{5, 0, 7};
+    const Quat facing = Euler(0, 90, 0);
+    for (const Case c : {Case{2, "", 1}, Case{0, "Scout", 1}, Case{0, "Nobody", 0}}) {
+        SCOPED_TRACE(fmt::format("{} hunters, {}", c.hunters, c.blueprint));
+        // Each run has a library of its own.
+        Resources::AddTemplate("Blueforms/Player/Scout",
+                               [](SceneObject& made) { made.tag = "Player"; });
+        Build([&] {
+            for (int i = 0; i < c.hunters; ++i) {
+                SceneObject& hunter =
+                    CreateObject(fmt::format("Hunter{}", i), {-3.0f * float(i), 0, 0});
+                hunter.tag = "Player";
+                hunter.Add<CharacterController>();
+                hunter.Add<CharacterMotor>().SetEnabled(false);
+                hunter.AddChild("Eyes").Add<Camera>();
+                hunter.Add<FPSController>().SetEnabled(false);
+            }
+            SceneObject& point = CreateObject("Start", start);
+            point.transform.SetRotation(facing);
+            auto& rule = point.Add<VelStartPoint>();
+            rule.spawnPlayerToStart = true;
+            rule.spawnObject = c.blueprint;
+        });
+        Step();
+        const std::vector<SceneObject*> hunters = FindObjectsWithTag("Player");
+        ASSERT_EQ(hunters.size(), c.huntersAfter);
+        if (!hunters.empty()) {
+            EXPECT_EQ(hunters[0]->transform.Position(), start);
+            EXPECT_LT(Angle(hunters[0]->transform.Forward(), facing * axis::forward), 0.01f);
+        }
+        // The first of them stays.
+        EXPECT_TRUE(c.hunters == 0 || hunters[0]->name == "Hunter0");
+        Restart();
+    }
+}
+
+TEST_F(PropsTest, TheHitRateIsInWholePercentAndNothingBeforeTheFirstShot) {
+    struct Case {
+        int shots, hits;
+        const char* shown;
+        float fill;
+    };
+    for (const Case c :
+         {Case{0, 0, "0", 0}, Case{-1, 3, "0", 0}, Case{3, 2, "66", 0.66f}, Case{4, 4, "100", 1}}) {
+        SCOPED_TRACE(fmt::format("{} hits of {} shots", c.hits, c.shots));
+        Preferences::SetInt(StatisticEvents::shotsKey, c.shots);
+        Preferences::SetInt(StatisticEvents::hitsKey, c.hits);
+        auto& rate = Spawn<accuracy>([](accuracy& made) {
+            made.text = made.Object().AddChild("Percent").Add<Text>();
+            made.fill = made.Object().AddChild("Ring").Add<Image>();
+        });
+        Step();
+        EXPECT_EQ(rate.text->text, c.shown);
+        EXPECT_NEAR(rate.fill->Fill(), c.fill, 1e-6f);
+        Destroy(rate.Object());
+    }
 }
 
 TEST_F(PropsTest, TheMoversGoAtTheirSpeedsAndStopWhereTheyAreSent) {
