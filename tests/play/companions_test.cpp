@@ -32,10 +32,11 @@ protected:
         drone = FindComponent<DroneController>();
     }
 
-    /// One that neither moves nor minds the hunter, so many metres ahead of him.
-    SceneObject& Decoy(float distance) {
+    /// One that neither moves nor minds the hunter, so many metres ahead of him or of another.
+    SceneObject& Decoy(float distance) { return Decoy(distance, *hunter); }
+    SceneObject& Decoy(float distance, const SceneObject& ahead) {
         SceneObject& deer = Instantiate(content::AnimalTemplate("Deer"),
-                                        hunter->transform.TransformPoint({0, 0, distance}));
+                                        ahead.transform.TransformPoint({0, 0, distance}));
         Step();
         deer.Get<VelAnimalsLogic>().SetEnabled(false);
         deer.Get<NavAgent>().ClearDestination();
@@ -97,6 +98,9 @@ TEST_F(CompanionsTest, WithNothingLeftToFindTheDogGoesToTheTruckAndTheDroneKeeps
     EXPECT_EQ(drone->state, DroneState::Search);
     EXPECT_EQ(drone->agent->baseOffset, drone->searchBaseOffset);
 
+    // Whatever comes near is held at bay, even by a dog that has given up looking.
+    Decoy(15, dog->Object());
+    EXPECT_TRUE(StepUntil([this] { return dog->state == DogState::Attack; }, 1.1));
     Press(Key::Q);
     Press(Key::G);
     EXPECT_EQ(dog->state, DogState::Normal);
