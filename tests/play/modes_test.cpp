@@ -189,6 +189,12 @@ TEST_F(ModesTest, NightOffersTheGogglesWhichAreBoughtUsedAndRunFlat) {
     EXPECT_FALSE(NW::Instance->isActive);
     Pass(10);
     EXPECT_EQ(logics.BatteryCapacity(), 1);
+
+    // They go into the next hunt, and are offered for the switching at once.
+    Restart();
+    Open("Location01");
+    EXPECT_TRUE(IsShown("GogglesOn"));
+    EXPECT_FALSE(VelGameLogics::instance->nightVisionBuyButton->IsActive());
 }
 
 }  // namespace
