@@ -35,7 +35,6 @@ SpawnWavesController& AddWaves(HuntScene& scene, const std::vector<Vec3>& places
     return waves;
 }
 
-/// Below the place where achievements slide in.
 /// Below the band where an achievement slides in, which would hide the count for its seconds.
 SceneObject& Scoreboard(HuntScene& scene) {
     const float fromTop = achievementMessageReach + measure::margin / 2;
