@@ -136,10 +136,18 @@ TEST_F(PropsTest, TheMoversGoAtTheirSpeedsAndStopWhereTheyAreSent) {
         made.Object().Add<MeshRenderer>().SetMesh(Mesh::Plane({1, 1}));
         made.scrollSpeed = 0.25f;
     });
+    // The water's ripples go by the physics steps, fifty of them a second.
+    auto& water = Spawn<WaterSimpleScript>([](WaterSimpleScript& made) {
+        made.Object().Add<MeshRenderer>().SetMesh(Mesh::Plane({1, 1}));
+        made.offestValue = {0.01f, -0.002f};
+    });
     Pass(2);
     const Vec2 offset = scroller.Object().Get<MeshRenderer>().MainMaterial().textureOffset;
     EXPECT_EQ(offset.x, 0);
     EXPECT_NEAR(offset.y, Time::Now() * 0.25, 1e-3);
+    const Vec2 ripples = water.Object().Get<MeshRenderer>().MainMaterial().textureOffset;
+    EXPECT_NEAR(ripples.x, 1, 0.011f);
+    EXPECT_NEAR(ripples.y, -0.2f, 0.0021f);
 }
 
 TEST_F(PropsTest, FragmentsDriftApartSteadilyAndGatherAgainWhenEnabledAgain) {
