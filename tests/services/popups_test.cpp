@@ -135,6 +135,23 @@ TEST_F(PopupsTest, WithNoStartWindowTheCycleWaitsAMinute) {
     EXPECT_EQ(Requests(1), "A");
 }
 
+TEST_F(PopupsTest, ARequestMadeAsAWindowOpensUsesUpNoOtherWindow) {
+    Serve(R"({"Cycles": [["A", "B"]], "StartInterstitial": ["S"],
+              "InterstitialOnSessions": [{"Cycles": 0, "StartInterstitial": 0}]})");
+    // As a mark on the window would, each window asks once more as it opens.
+    bool isAsking = false;
+    Hub::onActivateInterstitialWindow->Add([&](const WindowAsset&, bool status) {
+        if (status && std::exchange(isAsking, false)) Hub::ShowInterstitial();
+    });
+    StartScheduler();
+    std::string opened;
+    for (int i = 0; i < 4; ++i) {
+        isAsking = true;
+        opened += Requests(1);
+    }
+    EXPECT_EQ(opened, "SABA");
+}
+
 TEST_F(PopupsTest, AWindowThatClosesAsItOpensLeavesTheMenuAsItWas) {
     const EntryAsset ad = AdEntry<OrrasystemAdsWindow>();
     SceneObject& hunter = CreateObject("Hunter");

@@ -71,8 +71,11 @@ void InterstitialManager::ShowInterstitial() {
 }
 
 void InterstitialManager::TestShowInterstitial() {
-    if (std::exchange(firstShowInterstitial, false)) return ShowStartInterstitial();
-    ShowCycle();
+    // A request made while the chosen window opens finds the scheduler where it was, and so asks
+    // for the window that is opening, which is ignored, rather than use up the next one.
+    if (!firstShowInterstitial) return ShowCycle();
+    ShowStartInterstitial();
+    firstShowInterstitial = false;
 }
 
 void InterstitialManager::ShowInterstitial(const EntryAsset& entry) {
@@ -95,8 +98,10 @@ void InterstitialManager::ShowCycle() {
         if (!cycle[i] || !cycle[i]->interstitialWindow)
             return Log::Error("Нет окна на элементе цикла");
         if (cycle[i]->interstitialWindow->Status()) continue;
+        currentInterstitialDatas = i;
+        ShowInterstitial(cycle[i]);
         currentInterstitialDatas = i + 1;
-        return ShowInterstitial(cycle[i]);
+        return;
     }
 }
 
