@@ -3,6 +3,7 @@
 #include "content/theme/theme.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_effects.h"
+#include "foundation/localisation/localizator.h"
 #include "foundation/save/user_settings.h"
 #include "shell/settings/graphic_settings.h"
 #include "shell/settings/volume_bars.h"
@@ -12,6 +13,7 @@ namespace {
 
 using namespace engine;
 using namespace shell;
+using foundation::Localizator;
 using foundation::UserSettings;
 
 Text& Reading(Element row) {
@@ -78,8 +80,9 @@ void GraphicsPage(Element page, GraphicSettings& settings) {
     Divider(page);
 
     settings.viewDistance =
-        MeasuredSlider(SettingRow(page, "eye", "View distance"), {1, 6},
-                       [](float hundreds) { return fmt::format("{} m", int(hundreds) * 100); });
+        MeasuredSlider(SettingRow(page, "eye", "View distance"), {1, 6}, [](float hundreds) {
+            return Localizator::Format("Metres", {std::to_string(int(hundreds) * 100)});
+        });
     settings.viewDistance->wholeNumbers = true;
     Divider(page);
 
