@@ -153,8 +153,7 @@ void WeaponChoice(Element column) {
         Toggle& card = Growing(ChoiceCard(cards, weapon.IdItem));
         Padded(card.Object(), {8, 6});
         Growing(Illustration(card, weapon.IconItem));
-        // A long name takes two lines before it shrinks, as a button's words do.
-        Aligned(Heading(card, weapon.NameItem, 16), Align::Centre).style.wraps = true;
+        Wrapped(Aligned(Heading(card, weapon.NameItem, 16), Align::Centre));
         if (!weapons[row].IsOwned()) {
             // Shown, so that the player knows what the tent has for him.
             card.interactable = false;

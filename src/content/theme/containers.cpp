@@ -104,7 +104,7 @@ SceneObject& Dialog(Element canvas, const Caption& title, float width) {
             measure::panelCorner);
 
     auto& head = Padded(Column(dialog, 8), {0, 4});
-    Named(Aligned(Title(head, title), Align::Centre), "Title");
+    Named(Wrapped(Aligned(Title(head, title), Align::Centre)), "Title");
     Tinted(Box(head, "Rule", {56, 3}).Add<Image>(), palette::amber);
     Box(head, "Gap", {0, 1});
     return dialog;

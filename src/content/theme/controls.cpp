@@ -63,7 +63,7 @@ Button& TextButton(Element parent, const Caption& caption, Emphasis emphasis,
     const Color color = isAccent ? palette::ink : palette::cream;
     if (!icon.empty()) Tinted(Icon(object, icon, 24), color);
     Text& words = Named(Tinted(Heading(object, caption, 22), color), "Text");
-    Aligned(words, Align::Centre).style.wraps = true;
+    Wrapped(Aligned(words, Align::Centre));
     return button;
 }
 

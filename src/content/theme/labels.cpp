@@ -76,6 +76,11 @@ Text& Aligned(Text& text, Align align) {
     return text;
 }
 
+Text& Wrapped(Text& text) {
+    text.style.wraps = true;
+    return text;
+}
+
 Text& Shadowed(Text& text) {
     text.style.shadow = palette::shadow;
     return text;

@@ -39,6 +39,8 @@ engine::Text& Paragraph(Element parent, const Caption& caption = {}, float size 
 engine::Text& Figure(Element parent, std::string first = "0", float size = 24);
 
 engine::Text& Aligned(engine::Text& text, engine::Align align);
+/// Breaks into lines where it is too long for its room, before it shrinks.
+engine::Text& Wrapped(engine::Text& text);
 /// For a text with no panel behind it.
 engine::Text& Shadowed(engine::Text& text);
 

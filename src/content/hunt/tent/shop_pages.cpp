@@ -83,7 +83,7 @@ Counter BuildCounter(ShopPage& page, const std::vector<ShopRow>& rows) {
     auto& details = Growing(Panel(page));
     page.shadowPanel = Status(details, "coin", "for_sale", palette::amber);
     page.purchasedPanel = Status(details, "check", "owned", palette::good);
-    Text& name = Heading(details, {}, 32);
+    Text& name = Wrapped(Heading(details, {}, 32));
     Divider(details);
     return {view.content->Object(), carousel, details, name};
 }
