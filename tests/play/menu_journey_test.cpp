@@ -186,27 +186,29 @@ TEST_F(MenuJourneyTest, TheSecondMissionAsksForARatingOnceAndGivesTheHuntBack) {
     EXPECT_EQ(opened, std::vector<std::string>{game.ratingUrl});
 }
 
-TEST_F(MenuJourneyTest, NoTextIsCutOffInAnyLanguage) {
+TEST_F(MenuJourneyTest, EveryTextReadsWholeInEachLanguageAndShape) {
     const auto look = [&](std::initializer_list<std::string_view> names) {
         for (const std::string_view name : names) {
             Follow({name});
-            for (Text* text : FindComponents<Text>()) {
-                EXPECT_FALSE(text->Overflows()) << text->Object().Path() << ": " << text->text;
-            }
+            for (Text* text : FindComponents<Text>()) support::ExpectToRead(*text);
         }
     };
-    for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
-        SCOPED_TRACE(code);
-        settings.device.language = LanguageOfCode(code);
-        Restart();
-        KeystashHelper::SetString("TrophyDeer", "taken");
-        AwaitMenu();
-        look({"Gift",      "close",     "Settings",      "Graphics",     "Controls",
-              "back",      "Records",   "Trophy hall",   "Achievements", "back",
-              "Gold shop", "back",      "Special offer", "back",         "How to play",
-              "Next",      "Got it",    "New game",      "Not now",      "Choose a hunt",
-              "Next",      "Next",      "back",          "skin_dog1",    "skin_drone1",
-              "Next",      "Start hunt"});
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
+        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
+            settings.device.language = LanguageOfCode(code);
+            settings.width = width;
+            settings.height = height;
+            Restart();
+            KeystashHelper::SetString("TrophyDeer", "taken");
+            AwaitMenu();
+            look({"Gift",      "close",     "Settings",      "Graphics",     "Controls",
+                  "back",      "Records",   "Trophy hall",   "Achievements", "back",
+                  "Gold shop", "back",      "Special offer", "back",         "How to play",
+                  "Next",      "Got it",    "New game",      "Not now",      "Choose a hunt",
+                  "Next",      "Next",      "back",          "skin_dog1",    "skin_drone1",
+                  "Next",      "Start hunt"});
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "content/game.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "support/engine_test.h"
 
 namespace support {
@@ -27,5 +28,13 @@ protected:
 
     content::GameSettings game;
 };
+
+/// The words that the game ships stand whole and keep three quarters of their size in every
+/// language. The rest of a text's shrinking is for what nobody could word beforehand.
+inline void ExpectToRead(engine::Text& text) {
+    EXPECT_FALSE(text.Overflows()) << text.Object().Path() << ": " << text.text;
+    EXPECT_GE(text.FittedSize(), 0.75f * text.style.size)
+        << text.Object().Path() << " shrinks to read: " << text.text;
+}
 
 }  // namespace support

@@ -14,6 +14,10 @@ bool Text::Overflows() {
     return Block().FitInto(room).overflows;
 }
 
+float Text::FittedSize() {
+    return Block().FitInto(Widget::Of(Object()).Size()).size;
+}
+
 float Text::WantedWidth() {
     return Block().NaturalWidth();
 }

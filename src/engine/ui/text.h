@@ -22,6 +22,8 @@ public:
 
     /// It passes its rectangle, or splits a word, even at its smallest size.
     bool Overflows();
+    /// Units to the em, once shrunk to fit its rectangle.
+    float FittedSize();
 
 private:
     float WantedWidth() override;

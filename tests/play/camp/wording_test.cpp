@@ -22,7 +22,7 @@ protected:
         Step(2);
         ASSERT_TRUE(IsShown(screen)) << screen;
         for (Text* text : FindShown(screen)->FindAllInChildren<Text>()) {
-            EXPECT_FALSE(text->Overflows()) << text->Object().Path() << ": " << text->text;
+            support::ExpectToRead(*text);
             const Rect bounds = Widget::Of(text->Object()).ScreenBounds();
             EXPECT_TRUE(bounds.min.y >= 0 && bounds.max.y <= float(settings.height)) << text->text;
         }
