@@ -80,6 +80,7 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedTextInAnyScript) {
                                                    {"deer\n\nfox", 3},
                                                    {"autumn clearing morning", 3},
                                                    {"森林里的鹿和狐狸", 2},
+                                                   {"シカとキツネとクマ", 3},
                                                    {"\xff\xc3 ok", 1}};
     for (const auto& [words, lines] : cases) {
         text.text = words;

@@ -66,12 +66,18 @@ bool IsUnspaced(char32_t code) {
     return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
 }
 
+/// A word borrowed into Japanese is spelt in these, and reads badly when split over two lines.
+bool IsKatakana(char32_t code) {
+    return code >= 0x30A0 && code <= 0x30FF;
+}
+
 bool MayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst = U" 、。，．：；！？）」』ー.,!?";
     constexpr std::u32string_view neverLast = U"（「『";
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) {
         return false;
     }
+    if (IsKatakana(before) && IsKatakana(after)) return false;
     return before == ' ' || before == '-' || IsUnspaced(before) || IsUnspaced(after);
 }
 
