@@ -1,7 +1,11 @@
 #include "engine/platform/lifetime.h"
+#include "hunt/display/gates.h"
+#include "hunt/player/camera_effects.h"
 #include "hunt/player/vel_damage.h"
 #include "hunt/state/n_game_menu.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
 #include "support/hunt_test.h"
+#include "support/spawn.h"
 
 namespace hunt {
 namespace {
@@ -44,6 +48,49 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesTheHuntOnceInAWhile) {
     ASSERT_TRUE(StepUntil([] { return NGameMenu::State() == MenuState::Loss; }));
     ToTheBackgroundAndBack();
     EXPECT_EQ(NGameMenu::State(), MenuState::Loss);
+}
+
+TEST_F(PauseTest, APauserHoldsTheHuntWhileShownAndLeavesItPaused) {
+    GamePauser& pauser = support::Spawn<GamePauser>();
+    Step();
+    EXPECT_EQ(NGameMenu::State(), MenuState::Offer);
+    pauser.Object().SetActive(false);
+    Step();
+    EXPECT_EQ(NGameMenu::State(), MenuState::Pause);
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+TEST_F(PauseTest, AGatedComponentRunsOnlyWhileTheHunterIsFreeAndTheHuntIsNormal) {
+    CameraRotator& rotator = support::Spawn<CameraRotator>();
+    support::Spawn<DisabledScenelingInterface>(
+        [&](DisabledScenelingInterface& gate) { gate.enabled = &rotator; });
+    Step();
+    EXPECT_TRUE(rotator.IsEnabled());
+
+    VelWeaponEventAggregator::SwichState(HunterState::addToBackpack);
+    EXPECT_FALSE(rotator.IsEnabled());
+    VelWeaponEventAggregator::SwichState(HunterState::normal);
+    EXPECT_TRUE(rotator.IsEnabled());
+
+    NGameMenu::Instance->OnPauseButton_Click();
+    EXPECT_FALSE(rotator.IsEnabled());
+    Click("Resume");
+    EXPECT_TRUE(rotator.IsEnabled());
+}
+
+TEST_F(PauseTest, TheCameraRollsOneWayTheOtherAndLevelAgain) {
+    CameraRotator& rotator = support::Spawn<CameraRotator>([](CameraRotator& rotator) {
+        rotator.Speed = 4;
+        rotator.Angle = 2;
+    });
+    const auto roll = [&] { return glm::degrees(std::asin(rotator.Object().transform.Right().y)); };
+    rotator.Rotate();
+    Pass(0.5);
+    EXPECT_NEAR(roll(), -2, 0.01f);
+    Pass(1);
+    EXPECT_NEAR(roll(), 2, 0.01f);
+    Pass(1);
+    EXPECT_NEAR(roll(), 0, 0.01f);
 }
 
 }  // namespace
