@@ -269,6 +269,7 @@ void CollisionScene::Synchronise(Role role) {
 }
 
 void CollisionScene::Synchronise(Role role, const Ray* ray, float length) {
+    if (SceneObject::Reparentings() != groupedAt) Regroup();
     btCollisionWorld& world = WorldOf(role);
     std::vector<Entries::iterator> rescaled;
     for (auto entry = EntriesOf(role).begin(); entry != EntriesOf(role).end(); ++entry) {
@@ -305,11 +306,11 @@ btCollisionWorld& CollisionScene::WorldOf(Role role) {
 void CollisionScene::ShapeNewcomers() {
     while (!unshaped.empty()) {
         Shape(unshaped.front());
-        Join(unshaped.begin());
+        Join(unshaped, unshaped.begin());
     }
 }
 
-void CollisionScene::Join(Entries::iterator entry) {
+void CollisionScene::Join(Entries& list, Entries::iterator entry) {
     const Role role = *entry->role;
     const SceneObject* object = &entry->collider->Object();
     // However its joints turn, a collider stays within the lengths of the bones above it.
@@ -321,7 +322,7 @@ void CollisionScene::Join(Entries::iterator entry) {
                  Largest(object->Parent()->transform.Scale());
     }
     if (!isJointed) {
-        EntriesOf(role).splice(EntriesOf(role).end(), unshaped, entry);
+        EntriesOf(role).splice(EntriesOf(role).end(), list, entry);
         return;
     }
 
@@ -339,7 +340,20 @@ void CollisionScene::Join(Entries::iterator entry) {
     group.reach = std::max(group.reach, reach + extent + groupSlack);
     group.members.push_back(entry);
     entry->group = &group;
-    grouped[int(role)].splice(grouped[int(role)].end(), unshaped, entry);
+    grouped[int(role)].splice(grouped[int(role)].end(), list, entry);
+}
+
+void CollisionScene::Regroup() {
+    groupedAt = SceneObject::Reparentings();
+    for (int role = 0; role < int(grouped.size()); ++role) {
+        groups[role].clear();
+        std::vector<Entries::iterator> members;
+        for (auto entry = grouped[role].begin(); entry != grouped[role].end(); ++entry) {
+            entry->group = nullptr;
+            members.push_back(entry);
+        }
+        for (const Entries::iterator entry : members) Join(grouped[role], entry);
+    }
 }
 
 void CollisionScene::Leave(Entry& entry) {

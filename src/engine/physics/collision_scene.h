@@ -95,8 +95,11 @@ private:
     /// False if the entry has been rescaled, and must be shaped again.
     static bool Place(Entry& entry, btCollisionWorld& world);
     void ShapeNewcomers();
-    void Join(Entries::iterator entry);
+    /// Moves it from `list` into its group, or among those looked at on their own.
+    void Join(Entries& list, Entries::iterator entry);
     void Leave(Entry& entry);
+    /// Groups the colliders afresh, after any of them may have moved to another tree.
+    void Regroup();
     void Shape(Entry& entry);
     void Unshape(Entries::iterator entry);
     static void Place(Entry& entry);
@@ -106,6 +109,7 @@ private:
     std::array<Entries, 3> shaped;  ///< Those that belong to no group.
     std::array<Entries, 3> grouped;
     std::array<std::unordered_map<const Transform*, Group>, 3> groups;
+    std::uint64_t groupedAt = 0;  ///< How many times objects had changed parents.
     std::unordered_map<const Collider*, Entries::iterator> entries;
     std::vector<const HeightField*> lands;
 

@@ -178,6 +178,19 @@ TEST_F(RaysTest, ALimbThatPhysicsCarriesOffIsHitWhereItFell) {
     EXPECT_NEAR(Physics::Raycast({{0, depth, 0}, axis::forward}).value().distance, 9.5f, 0.05f);
 }
 
+TEST_F(RaysTest, AZoneMovedToAnotherAnimalIsHitWhereThatOneStands) {
+    Time::SetScale(0);
+    SceneObject& deer = CreateObject("deer", {0, 0, 20});
+    SceneObject& boar = CreateObject("boar", {30, 0, 20});
+    SceneObject& head = deer.AddChild("head", {0, 1, 0});
+    head.Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_TRUE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+
+    head.SetParent(&boar, Keep::LocalPose);
+    EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+    EXPECT_TRUE(Physics::Raycast({{30, 1, 0}, axis::forward}));
+}
+
 TEST_F(RaysTest, LandIsHitWhereItIsDrawnAndNoRaySlipsThroughASeam) {
     const auto field = support::AddLand(600, support::Rolling).field;
     for (int i = 0; i < 3000; ++i) {
