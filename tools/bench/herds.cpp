@@ -32,13 +32,16 @@ void ReplaceWildlife(int count) {
     }
 }
 
-/// Not inlined, so that an instruction count can be limited to the measured frames:
-/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*PlayHerd*'`.
-[[gnu::noinline]] void PlayHerd(Application& application, int frames) {
+/// Neither inlined nor folded, so that an instruction count can be limited to the measured frames:
+/// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*PlayHerd*'`. Each herd has
+/// its own, so that the count can tell them apart.
+template <int animals>
+[[gnu::noipa]] void PlayHerd(Application& application, int frames) {
     for (int frame = 0; frame < frames; ++frame) application.Step();
 }
 
-double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
+template <int animals>
+double FrameMilliseconds(const ApplicationSettings& settings) {
     Application application(settings);
     content::StartGame({.firstScene = "Location01"});
     for (int frame = 0; !VelPoints::instance; ++frame) {
@@ -48,7 +51,7 @@ double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
     ReplaceWildlife(animals);
 
     for (int frame = 0; frame < warmUpFrames; ++frame) application.Step();
-    const double total = Milliseconds([&] { PlayHerd(application, measuredFrames); });
+    const double total = Milliseconds([&] { PlayHerd<animals>(application, measuredFrames); });
     if (!NGameMenu::IsNormal()) throw std::runtime_error("the hunt stopped while it was measured");
     return total / measuredFrames;
 }
@@ -58,9 +61,8 @@ double FrameMilliseconds(const ApplicationSettings& settings, int animals) {
 void MeasureHerds(const ApplicationSettings& settings) {
     ApplicationSettings unseen = settings;
     unseen.hasWindow = false;
-    for (const int animals : {30, 300}) {
-        Report(fmt::format("sim_{}_ms", animals), FrameMilliseconds(unseen, animals));
-    }
+    Report("sim_30_ms", FrameMilliseconds<30>(unseen));
+    Report("sim_300_ms", FrameMilliseconds<300>(unseen));
 }
 
 }  // namespace bench
