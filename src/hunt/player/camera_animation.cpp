@@ -62,9 +62,10 @@ Routine CameraAnimation::VisitCarcass() {
 
 Routine CameraAnimation::Tilt(float pitch, float seconds) {
     auto* view = player->Find<FPSController>();
-    for (float left = seconds; left > 0; left -= Time::Delta()) {
+    while (seconds > 0) {
         if (view) view->SetPitch(MoveTowards(view->Pitch(), pitch, tiltSpeed * Time::Delta()));
         co_await NextFrame();
+        seconds -= Time::Delta();
     }
 }
 

@@ -207,6 +207,7 @@ TEST_F(SpeciesTest, AFootThatIsDownStaysWhereItIs) {
 
 TEST_F(SpeciesTest, ADeadDeerKeepsItsCoat) {
     std::vector<Ref<VelDeer>> herd;
+    herd.reserve(10);
     for (int i = 0; i < 10; ++i) herd.emplace_back(Release("Deer", 60).Object().Get<VelDeer>());
     Pass(0.6);
     const auto coatOf = [](const Ref<VelDeer>& deer) { return deer->deerMesh->materials[0].color; };
