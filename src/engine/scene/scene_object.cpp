@@ -67,7 +67,6 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 
     target.children.push_back(Detach());
     parent = &target;
-    ++reparentings;
     isKept = false;
     transform.Invalidate();
 
