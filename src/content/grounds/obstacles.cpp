@@ -10,7 +10,8 @@ using namespace engine;
 
 constexpr float fenceHeight = 200;  ///< Centred on the land, so no hill rises above it.
 constexpr float fenceThickness = 2;
-constexpr float shallows = 4;  ///< How far into a lake an animal wades.
+constexpr float shallows = 4;        ///< How far into a lake an animal wades.
+constexpr float stemRadius = 0.12f;  ///< Thinner trunks bend out of a hunter's way.
 
 /// The second detail level is the rock without the pebbles round it, the log without its twigs.
 std::shared_ptr<const Mesh> Outline(const Model& model) {
@@ -33,11 +34,15 @@ NavPlan::Obstacle Footprint(const Bounds& box, const Placement& placement) {
 
 void AddPlantColliders(SceneObject& object, const GroundLayout& layout) {
     auto& pieces = object.Add<ScatterCollider>();
+    // A hunter brushes through a sapling, but a bullet is still stopped by its stem.
+    auto& stems = object.Add<ScatterCollider>();
+    stems.role = Collider::Role::Target;
     for (const Planting& planting : layout.plantings) {
         for (const auto& [position, rotation, scale] : planting.placements) {
             if (const auto& trunk = planting.trunk) {
-                pieces.AddCapsule(position - axis::up, position + axis::up * trunk->height * scale,
-                                  trunk->radius * scale);
+                auto& into = trunk->radius < stemRadius ? stems : pieces;
+                into.AddCapsule(position - axis::up, position + axis::up * trunk->height * scale,
+                                trunk->radius * scale);
             }
             if (planting.solid) {
                 pieces.AddHull(Outline(*planting.model), position, rotation, Vec3(scale));

@@ -168,7 +168,9 @@ SceneObject& BuildHunter(HuntScene& scene) {
     startPoint.Add<VelStartPoint>();
 
     SceneObject& smoothed = hunter.AddChild("Smoothed");
-    hunter.Add<CharacterController>().smoothedChild = smoothed;
+    auto& legs = hunter.Add<CharacterController>();
+    legs.smoothedChild = smoothed;
+    legs.stepHeight = 0.55f;  // A knee-high stride, over a fallen trunk or onto a low rock.
     SceneObject& body = hunter.AddChild("Body");
     body.AddChild("DogPoint", {-2.2f, 0, 3.2f});
     SceneObject& head = smoothed.AddChild("Head", axis::up * (eyeHeight - bobAtRest));

@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include <fmt/core.h>
 
 #include "content/grounds/ground_scene.h"
@@ -18,6 +20,19 @@ const Vec3 deerShoulder{0, 1, 0};
 
 bool IsInSight(Vec3 eye, Vec3 target) {
     return !Physics::Raycast({eye, Normalized(target - eye)}, glm::distance(eye, target));
+}
+
+/// How far it is from the next thing that stands in the way.
+float Clearance(const GroundLayout& layout, const Placement& from) {
+    float nearest = std::numeric_limits<float>::max();
+    for (const Planting& planting : layout.plantings) {
+        if (!planting.trunk && !planting.solid) continue;
+        for (const Placement& other : planting.placements) {
+            if (&other != &from)
+                nearest = std::min(nearest, glm::distance(other.position, from.position));
+        }
+    }
+    return nearest;
 }
 
 class EveryGround : public support::EngineTest, public testing::WithParamInterface<const char*> {
@@ -123,6 +138,43 @@ TEST_F(GroundTest, AHunterInTheLoadedForestStaysOnTheLandAndIsStoppedByATrunk) {
 
     EXPECT_NEAR(walker.Position().z, oak.z - 0.85f, 0.3f);
     EXPECT_NEAR(walker.Position().y, layout.land->HeightAt(walker.Position()), 0.15f);
+}
+
+// A fallen log on level ground is stepped over, and a sapling brushed through, but a bullet is
+// still stopped by the sapling's stem.
+TEST_F(GroundTest, AHunterStepsOverALogAndThroughASaplingThatStillStopsABullet) {
+    Open("Location01");
+    AwaitWeapon();
+    const GroundLayout& layout = Ground::Named("forest")->layout;
+    const auto largestOnTheLevel = [&](const std::string& name) {
+        const auto& all = std::ranges::find(layout.plantings, name, &Planting::name)->placements;
+        std::vector<Placement> level;
+        std::ranges::copy_if(all, std::back_inserter(level), [&](const Placement& plant) {
+            return layout.land->NormalAt(plant.position).y > std::cos(glm::radians(6.0f)) &&
+                   Clearance(layout, plant) > 6;
+        });
+        return std::ranges::max(level, {}, &Placement::scale);
+    };
+    const auto walkAcross = [&](Vec3 centre, Vec3 across) {
+        Hunter().transform.SetPosition(layout.OnLand(centre - across * 2.0f));
+        Step();
+        AimAt(layout.OnLand(centre + across * 6.0f) + eyeLevel);
+        Hold(Key::W);
+        Pass(1.2);
+        Release(Key::W);
+        return glm::dot(HunterAt() - centre, across);
+    };
+
+    const Placement log = largestOnTheLevel("log");
+    EXPECT_GT(walkAcross(log.position, Normalized(Flat(log.rotation * axis::right))), 2.5f);
+    // Not even slowed by sliding round it.
+    const Placement sapling = largestOnTheLevel("sapling");
+    EXPECT_GT(walkAcross(sapling.position, axis::forward), 2.5f);
+
+    const Vec3 muzzle = sapling.position + eyeLevel / 2.0f - axis::forward * 5.0f;
+    const auto hit = Physics::Raycast({muzzle, axis::forward}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 5, 0.3f);
 }
 
 TEST_F(GroundTest, ADamagedLayoutIsReportedWithItsFileAndKey) {

@@ -107,24 +107,31 @@ Plant GrowLog(const Recipe& recipe, Random random) {
     const Color cover = recipe["cover"].Colour();
     const Vec3 axis = up * radius * 0.65f;
 
-    const auto log = [&](int sides) {
-        return Tube({{axis + Vec3(0, 0, -half), Vec2(radius * 1.1f)},
-                     {axis + Vec3(radius / 3, 0, 0), Vec2(radius)},
-                     {axis + Vec3(0, 0, half), Vec2(radius * 0.8f)}},
+    // Turned about its length, so that the bend stays level.
+    const auto log = [&](int sides, float roll) {
+        const Vec3 turn{0, 0, roll};
+        return Tube({{Vec3(0, 0, -half), Vec2(radius * 1.1f)},
+                     {glm::inverse(Euler(turn)) * Vec3(radius / 3, 0, 0), Vec2(radius)},
+                     {Vec3(0, 0, half), Vec2(radius * 0.8f)}},
                     sides)
+            .Turn(turn)
+            .Move(axis)
             .PaintFaces([&](const Triangle& face) {
                 if (std::abs(face.Normal().z) > 0.9f) return heart;
                 return face.Normal().y > 0.8f ? cover : bark;
             });
     };
-    Mesh near = log(7);
+    Mesh near = log(7, 0);
     for (const float along : {-0.5f, 0.15f, 0.6f}) {
         const Vec3 root = axis + Vec3(0, 0, along * half);
         const Vec3 tip = root + Vec3(random.Spread(2), 2.2f, 0.9f) * radius;
         near.Add(Tube({{root, Vec2(radius / 3), bark}, {tip, Vec2(radius / 6), bark}}, 4));
     }
-    return {
-        .levels = {near.Mottle(random, 0.08f), log(4)}, .stance = Stance::Sloped, .solid = true};
+    // The outline, which stops feet and bullets, is square with a flat top, so that the hunter can
+    // step up onto it: on a ridge he would find no footing and be stopped, as by a wall.
+    return {.levels = {near.Mottle(random, 0.08f), log(4, 45)},
+            .stance = Stance::Sloped,
+            .solid = true};
 }
 
 Plant GrowGrass(const Recipe& recipe, Random random) {
