@@ -58,13 +58,13 @@ protected:
     }
 
     /// A frame of fighting as a player does, with nobody to heal him: the view turns no faster
-    /// than a hand turns it, and he fires at the body once the sights have rested on it a moment.
+    /// than a hand turns it, and he fires at the head once the sights have rested on it a moment.
     void FightAsAPlayer() {
         constexpr float widestTurn = 3;  // Degrees in a frame.
         constexpr double steadying = 0.4;
         const VelAnimalsLogic* nearest = NearestEnemy();
         if (!nearest) return Step();
-        Vec2 error = support::AimError(support::BodyOf(*nearest));
+        Vec2 error = support::AimError(support::HeadOf(*nearest));
         error *= std::min(1.0f, widestTurn / glm::length(error));
         MoveMouse(error * 0.6f / support::DegreesPerPixel());
         if (!IsInTheSights()) {
