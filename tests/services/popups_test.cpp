@@ -39,7 +39,7 @@ protected:
                          sent += std::get<std::string>(arguments[0]);
                          if (arguments.size() > 1) {
                              for (const auto& [key, value] : std::get<TextMap>(arguments[1]))
-                                 sent += ' ' + key + '=' + value;
+                                 sent += fmt::format(" {}={}", key, value);
                          }
                          sent += ';';
                          return JavaResult();
@@ -61,7 +61,7 @@ protected:
 
     template <class Window>
     static EntryAsset AdEntry() {
-        const EntryAsset entry = Entry("Ad");
+        EntryAsset entry = Entry("Ad");
         entry->interstitialWindow->intestitialWindowBlueform.build =
             [weak = std::weak_ptr(entry)](SceneObject& object) {
                 object.Add<Window>().interstitialData = weak.lock();
