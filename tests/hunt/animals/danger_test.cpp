@@ -58,8 +58,9 @@ TEST_F(DangerTest, TheArrowPointsAsOnAMapLaidBeforeTheHunterAndTheIconStaysUprig
     struct Case {
         const char* name;
         Vec3 place;
-        float pitch;  ///< Degrees that the hunter looks down.
-        Vec2 arrow;   ///< Where it should point on the screen, up being ahead.
+        float pitch;    ///< Degrees that the hunter looks down.
+        Vec2 arrow;     ///< Where it should point on the screen, up being ahead.
+        float yaw = 0;  ///< Degrees that the hunter has turned.
     };
     const Case cases[] = {
         {"ahead and right", {8, 0, 20}, 0, {8, 20}},
@@ -71,10 +72,15 @@ TEST_F(DangerTest, TheArrowPointsAsOnAMapLaidBeforeTheHunterAndTheIconStaysUprig
         {"ahead while he looks at the ground", {0, 0, 12}, 89, {0, 1}},
         {"straight behind", {0, 0, -6}, 0, {0, -1}},
         {"right while he looks at the sky", {10, 0, 0}, -60, {1, 0}},
+        // Turned a quarter to face +x, whose right is then -z.
+        {"ahead once he has turned", {20, 0, 0}, 0, {0, 1}, 90},
+        {"right once he has turned", {0, 0, -10}, 0, {1, 0}, 90},
+        {"left behind once he has turned", {-10, 0, 10}, 0, {-1, -1}, 90},
     };
     Transform& eyes = hunter->FindInChildren<Camera>()->Object().transform;
     for (const Case& each : cases) {
         SCOPED_TRACE(each.name);
+        hunter->transform.SetRotation(Euler(0, each.yaw, 0));
         eyes.SetLocalRotation(Euler(each.pitch, 0, 0));
         danger->SetDanger(true, CreateObject("Attacker", each.place));
         Pass(1.5);
