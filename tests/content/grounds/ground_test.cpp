@@ -84,8 +84,8 @@ TEST_P(EveryGround, GameInAClearingIsSeenFromAfarAndInTheFirstFromTheCamp) {
 
     for (const Area& area : Layout().areas) {
         long longShots = 0;
-        for (float heading = 0; heading < 360; heading += 10) {
-            const Vec3 out = Euler(0, heading, 0) * axis::forward;
+        for (int heading = 0; heading < 360; heading += 10) {
+            const Vec3 out = Euler(0, float(heading), 0) * axis::forward;
             longShots += countInSight(Layout().OnLand(area.centre + out * 80.0f), area, 100);
         }
         EXPECT_GE(longShots, 3) << area.name;
