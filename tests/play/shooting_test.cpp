@@ -176,6 +176,21 @@ TEST_F(ShootingTest, ANearMissMakesTheAnimalBolt) {
     EXPECT_GT(glm::distance(deer->Object().transform.Position(), grazing), 8);
 }
 
+TEST_F(ShootingTest, GameWhoseHeadClosesRoundTheEyesIsHitAtPointBlank) {
+    const Ref<WildAnimal> deer = StandingDeer(6);
+    AimAt(HeadOf(*deer));
+    // Its head closes round his eyes, as a biting wolf's does.
+    deer->agent->SetEnabled(false);
+    Transform& place = deer->Object().transform;
+    place.SetPosition(place.Position() + Camera::Main()->Object().transform.Position() -
+                      HeadOf(*deer));
+    Step();
+    ExpectError("Damage - ");
+    Press(Key::MouseLeft);
+    Pass(1);
+    EXPECT_LT(deer->mobileHealth, float(deer->info->health));
+}
+
 TEST_F(ShootingTest, TheRecordCountsEveryShotTheHitsAndAKillByTheHead) {
     const Ref<WildAnimal> deer = StandingDeer(40);
     const auto record = [] {

@@ -32,6 +32,21 @@ AS_BulletHiter* ZoneOf(const std::optional<RayHit>& hit) {
     return hit && hit->collider ? hit->collider->Object().Find<AS_BulletHiter>() : nullptr;
 }
 
+/// A ray passes out of any collider that it starts in, so game whose hit zone closes round the
+/// eyes, as a biting wolf's head does, would be shot through. The aim starts a little behind
+/// them, and what it meets before the eyes counts only if it is a hit zone.
+std::optional<RayHit> AimAlong(const Ray& sight, float reach, LayerMask layers) {
+    constexpr float behind = 0.4f;
+    const Ray ray{sight.origin - sight.direction * behind, sight.direction};
+    for (std::optional<RayHit> met :
+         Physics::RaycastAll(ray, reach + behind, layers, Triggers::Skip)) {
+        if (met->distance < behind && !ZoneOf(met)) continue;
+        met->distance = std::max(0.0f, met->distance - behind);
+        return met;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 // Commands
@@ -124,7 +139,7 @@ void WeaponController::OnFrame() {
     FollowZoom();
     Hub::weaponReloadEvent->Raise(ammo.ammo != ammo.ammoPack);
     AdvanceState();
-    hit = Physics::Raycast(FPSCamera->ViewportRay({0.5f, 0.5f}), MaxShotDistance, layerMask);
+    hit = AimAlong(FPSCamera->ViewportRay({0.5f, 0.5f}), MaxShotDistance, layerMask);
 }
 
 void WeaponController::OnPhysicsStep() {
