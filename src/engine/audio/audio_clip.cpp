@@ -82,7 +82,8 @@ std::vector<std::int16_t> AudioClip::Samples(std::size_t first, std::size_t coun
                 samples.begin() + std::ptrdiff_t(first + count)};
     const std::string bytes = ReadFile(stored->file, stored->offset + 2 * first, 2 * count);
     std::vector<std::int16_t> read(bytes.size() / 2);
-    std::memcpy(read.data(), bytes.data(), 2 * read.size());
+    // Past the end of a file cut short there is nothing, and no buffer to copy into.
+    if (!read.empty()) std::memcpy(read.data(), bytes.data(), 2 * read.size());
     return read;
 }
 
