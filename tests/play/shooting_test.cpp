@@ -90,32 +90,29 @@ protected:
 };
 
 TEST_F(ShootingTest, AClickOfTheRightButtonTurnsTheScopeAndAHoldScopesWhileHeld) {
-    const auto scoped = [](bool expected) {
-        EXPECT_EQ(Gun().Zooming, expected);
-        EXPECT_EQ(IsShown("Scope"), expected);
+    const std::function<void()> click = [this] { Press(Key::MouseRight), Pass(0.6); };
+    const std::function<void()> hold = [this] { Hold(Key::MouseRight), Pass(1); };
+    const std::function<void()> letGo = [this] { Release(Key::MouseRight), Pass(0.6); };
+    struct Move {
+        const char* what;
+        const std::function<void()>& act;
+        bool isScoped;
     };
-    Press(Key::MouseRight);
-    Pass(0.6);
-    scoped(true);
-    Press(Key::MouseRight);
-    Pass(0.6);
-    scoped(false);
-
-    Hold(Key::MouseRight);
-    Pass(1);
-    scoped(true);
-    Release(Key::MouseRight);
-    Pass(0.6);
-    scoped(false);
-
-    // Held while scoped, it puts the scope down, and letting go leaves it down.
-    Press(Key::MouseRight);
-    Pass(0.6);
-    Hold(Key::MouseRight);
-    Pass(1);
-    Release(Key::MouseRight);
-    Pass(0.6);
-    scoped(false);
+    const Move moves[] = {
+        {"a click puts it up", click, true},
+        {"a click takes it down", click, false},
+        {"a hold puts it up", hold, true},
+        {"letting go takes it down", letGo, false},
+        {"a click puts it up again", click, true},
+        {"a hold while it is up takes it down", hold, false},
+        {"and letting go leaves it down", letGo, false},
+    };
+    for (const Move& move : moves) {
+        SCOPED_TRACE(move.what);
+        move.act();
+        EXPECT_EQ(Gun().Zooming, move.isScoped);
+        EXPECT_EQ(IsShown("Scope"), move.isScoped);
+    }
 }
 
 TEST_F(ShootingTest, TheZoomMarkerComesToRestOnTheChosenLevel) {
