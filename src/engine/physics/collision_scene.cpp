@@ -2,7 +2,9 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/land_shape.h"
+#include "engine/physics/rigid_body.h"
 
 namespace engine {
 namespace {
@@ -84,10 +86,15 @@ struct Touches final : btCollisionWorld::ContactResultCallback {
     std::vector<Touch> found;
 };
 
+/// Metres by which a ray may miss a bound and still be near it.
+constexpr float clearance = 0.05f;
+/// Metres that a group's colliders may stray beyond the reach of its turning joints: clips shift
+/// the hips and the tops of the legs a little.
+constexpr float groupSlack = 0.5f;
+
 /// The distances between which a ray is near an object's bounds.
 std::pair<float, float> StretchWithin(const btBroadphaseProxy& bounds, const Ray& ray,
                                       float length) {
-    constexpr float clearance = 0.05f;
     float from = 0;
     float to = length;
     for (int i = 0; i < 3; ++i) {
@@ -98,6 +105,38 @@ std::pair<float, float> StretchWithin(const btBroadphaseProxy& bounds, const Ray
         to = std::min(to, std::max(a, b));
     }
     return {from, to};
+}
+
+bool PassesNear(const Ray& ray, float length, Vec3 point, float radius) {
+    const float along = std::clamp(glm::dot(point - ray.origin, ray.direction), 0.0f, length);
+    const float near = radius + clearance;
+    const Vec3 miss = ray.PointAt(along) - point;
+    return glm::dot(miss, miss) <= near * near;
+}
+
+float Largest(Vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+/// The object that an animator poses the bones under, and how far from it a collider below can be.
+struct Anchor {
+    const SceneObject* object;
+    float reach;  ///< Metres.
+};
+
+/// Below the object that an animator poses, bones turn and hardly shift, so a collider stays
+/// within the lengths of the bones above it however they turn. Above that object anything may
+/// move: a wolf runs away from the spawn point that it was made under. Nothing if the collider is
+/// not carried by joints alone.
+std::optional<Anchor> AnchorOf(const SceneObject& collider) {
+    float reach = 0;
+    for (const SceneObject* object = &collider;; object = object->Parent()) {
+        if (object->Find<RigidBody>()) return std::nullopt;
+        if (object->Find<Animator>()) return Anchor{object, reach};
+        if (!object->Parent()) return std::nullopt;
+        reach += glm::length(object->transform.LocalPosition()) *
+                 Largest(object->Parent()->transform.Scale());
+    }
 }
 
 bool Covers(const HeightField& land, Vec3 point) {
@@ -164,14 +203,17 @@ std::vector<RayHit> CollisionScene::Cast(const Ray& ray, float maxDistance,
                                          {Role::Target, filter.targets},
                                          {Role::Trigger, filter.triggers}}) {
         if (!isWanted) continue;
-        Synchronise(role);
+        Synchronise(role, &unit, length);
         WorldOf(role).getBroadphase()->rayTest(ToBullet(unit.origin),
                                                ToBullet(unit.PointAt(length)), crossed);
     }
 
     std::vector<RayHit> hits;
     for (btCollisionObject* object : crossed.objects) {
-        if (!filter.layers.Contains(EntryOf(*object).collider->Object().layer)) continue;
+        const Entry& entry = EntryOf(*object);
+        // Its bounds in Bullet may be stale, but the ray cannot reach where it stands now.
+        if (entry.group && entry.group->isPassedBy) continue;
+        if (!filter.layers.Contains(entry.collider->Object().layer)) continue;
         const auto hit = CastAt(*object, unit, length);
         if (!hit) continue;
         const auto earlier = std::ranges::find(hits, hit->collider, &RayHit::collider);
@@ -245,18 +287,33 @@ const HeightField* CollisionScene::LandAt(Vec3 point) {
 }
 
 void CollisionScene::Synchronise(Role role) {
+    Synchronise(role, nullptr, 0);
+}
+
+void CollisionScene::Synchronise(Role role, const Ray* ray, float length) {
+    if (SceneObject::Reparentings() != groupedAt) Regroup();
     btCollisionWorld& world = WorldOf(role);
-    for (auto next = EntriesOf(role).begin(); next != EntriesOf(role).end();) {
-        const auto entry = next++;
-        if (entry->transform->Revision() == entry->revision) continue;
-        if (IsRescaled(*entry->transform, entry->squaredScale)) {
-            Unshape(entry);
-            continue;
-        }
-        Place(*entry);
-        for (btCollisionObject& object : entry->objects) world.updateSingleAabb(&object);
+    std::vector<Entries::iterator> rescaled;
+    for (auto entry = EntriesOf(role).begin(); entry != EntriesOf(role).end(); ++entry) {
+        if (!Place(*entry, world)) rescaled.push_back(entry);
     }
+    for (auto& [root, group] : groups[int(role)]) {
+        group.isPassedBy = ray && !PassesNear(*ray, length, root->Position(), group.reach);
+        if (group.isPassedBy) continue;
+        for (const Entries::iterator entry : group.members) {
+            if (!Place(*entry, world)) rescaled.push_back(entry);
+        }
+    }
+    for (const Entries::iterator entry : rescaled) Unshape(entry);
     ShapeNewcomers();
+}
+
+bool CollisionScene::Place(Entry& entry, btCollisionWorld& world) {
+    if (entry.transform->Revision() == entry.revision) return true;
+    if (IsRescaled(*entry.transform, entry.squaredScale)) return false;
+    Place(entry);
+    for (btCollisionObject& object : entry.objects) world.updateSingleAabb(&object);
+    return true;
 }
 
 const CollisionScene::Entry& CollisionScene::EntryOf(const btCollisionObject& object) {
@@ -271,9 +328,57 @@ btCollisionWorld& CollisionScene::WorldOf(Role role) {
 void CollisionScene::ShapeNewcomers() {
     while (!unshaped.empty()) {
         Shape(unshaped.front());
-        Entries& peers = EntriesOf(*unshaped.front().role);
-        peers.splice(peers.end(), unshaped, unshaped.begin());
+        Join(unshaped, unshaped.begin());
     }
+}
+
+void CollisionScene::Join(Entries& list, Entries::iterator entry) {
+    const Role role = *entry->role;
+    const auto anchor = entry->isCarried || entry->shapes.Land()
+                            ? std::nullopt
+                            : AnchorOf(entry->collider->Object());
+    if (!anchor) {
+        EntriesOf(role).splice(EntriesOf(role).end(), list, entry);
+        return;
+    }
+
+    const Vec3 origin = entry->transform->Position();
+    float extent = 0;
+    for (const btCollisionObject& part : entry->objects) {
+        btVector3 min;
+        btVector3 max;
+        part.getCollisionShape()->getAabb(part.getWorldTransform(), min, max);
+        extent = std::max(extent, glm::length(FromBullet((min + max) / 2) - origin) +
+                                      glm::length(FromBullet(max - min) / 2.0f));
+    }
+    const Transform* root = &anchor->object->transform;
+    Group& group = groups[int(role)].try_emplace(root, Group{root}).first->second;
+    group.reach = std::max(group.reach, anchor->reach + extent + groupSlack);
+    group.members.push_back(entry);
+    entry->group = &group;
+    grouped[int(role)].splice(grouped[int(role)].end(), list, entry);
+}
+
+void CollisionScene::Regroup() {
+    groupedAt = SceneObject::Reparentings();
+    for (int role = 0; role < int(grouped.size()); ++role) {
+        groups[role].clear();
+        std::vector<Entries::iterator> members;
+        for (auto entry = grouped[role].begin(); entry != grouped[role].end(); ++entry) {
+            entry->group = nullptr;
+            members.push_back(entry);
+        }
+        for (const Entries::iterator entry : members) Join(grouped[role], entry);
+    }
+}
+
+void CollisionScene::Leave(Entry& entry) {
+    auto& peers = groups[int(*entry.role)];
+    const auto found = peers.find(entry.group->root);
+    std::erase_if(found->second.members,
+                  [&](Entries::iterator member) { return &*member == &entry; });
+    if (found->second.members.empty()) peers.erase(found);
+    entry.group = nullptr;
 }
 
 void CollisionScene::Shape(Entry& entry) {
@@ -301,7 +406,9 @@ void CollisionScene::Unshape(Entries::iterator entry) {
         WorldOf(*entry->role).removeCollisionObject(&object);
     }
     if (entry->shapes.Land()) lands.erase(std::ranges::find(lands, entry->shapes.Land()));
-    unshaped.splice(unshaped.end(), EntriesOf(*entry->role), entry);
+    Entries& peers = entry->group ? grouped[int(*entry->role)] : EntriesOf(*entry->role);
+    if (entry->group) Leave(*entry);
+    unshaped.splice(unshaped.end(), peers, entry);
     entry->role.reset();
     entry->objects.clear();
     entry->shapes = {};

@@ -31,7 +31,8 @@ struct Contact {
 };
 
 /// The picture is brought up to date only when someone looks, and then only for the role looked at:
-/// hit zones cost nothing in a frame without a ray, and never burden a physics step.
+/// hit zones cost nothing in a frame without a ray, and never burden a physics step. A ray brings
+/// up to date only the colliders of those animated bodies that it passes near.
 class CollisionScene {
 public:
     /// Bullet's filter bits: bodies collide with solids, and nothing else collides at all.
@@ -59,6 +60,8 @@ public:
     void Synchronise(Collider::Role role);
 
 private:
+    struct Group;
+
     /// One enabled collider. Entries move between lists, and keep their address while they do.
     struct Entry {
         Collider* collider;
@@ -69,22 +72,44 @@ private:
         Vec3 squaredScale;
         ShapeSet shapes;
         std::vector<btCollisionObject> objects;  ///< One for each part of `shapes`.
+        Group* group = nullptr;                  ///< Nothing while it is looked at on its own.
     };
     using Entries = std::list<Entry>;
+
+    /// The colliders on the bones that one animator poses, which turn but hardly shift: all of
+    /// them lie within `reach` of where the animated object stands, whatever the pose.
+    struct Group {
+        const Transform* root;
+        float reach = 0;  ///< Metres.
+        std::vector<Entries::iterator> members;
+        bool isPassedBy = false;  ///< The last ray did not come near, and the members are stale.
+    };
 
     static const Entry& EntryOf(const btCollisionObject& object);
     static std::optional<RayHit> CastAt(btCollisionObject& object, const Ray& ray, float length);
 
     btCollisionWorld& WorldOf(Collider::Role role);
     Entries& EntriesOf(Collider::Role role) { return shaped[int(role)]; }
+    /// Leaves alone the groups that the ray, if there is one, passes by.
+    void Synchronise(Collider::Role role, const Ray* ray, float length);
+    /// False if the entry has been rescaled, and must be shaped again.
+    static bool Place(Entry& entry, btCollisionWorld& world);
     void ShapeNewcomers();
+    /// Moves it from `list` into its group, or among those looked at on their own.
+    void Join(Entries& list, Entries::iterator entry);
+    void Leave(Entry& entry);
+    /// Groups the colliders afresh, after any of them may have moved to another tree.
+    void Regroup();
     void Shape(Entry& entry);
     void Unshape(Entries::iterator entry);
     static void Place(Entry& entry);
 
     // Bullet's worlds reach into their objects when they go, so the entries must outlast them.
     Entries unshaped;
-    std::array<Entries, 3> shaped;
+    std::array<Entries, 3> shaped;  ///< Those that belong to no group.
+    std::array<Entries, 3> grouped;
+    std::array<std::unordered_map<const Transform*, Group>, 3> groups;
+    std::uint64_t groupedAt = 0;  ///< How many times objects had changed parents.
     std::unordered_map<const Collider*, Entries::iterator> entries;
     std::vector<const HeightField*> lands;
 

@@ -67,6 +67,7 @@ void SceneObject::SetParent(SceneObject* newParent, Keep keep) {
 
     target.children.push_back(Detach());
     parent = &target;
+    ++reparentings;
     isKept = false;
     transform.Invalidate();
 

@@ -1,6 +1,7 @@
 /// The things that scenes are made of, and how to make, find and destroy them.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,6 +51,8 @@ public:
     SceneObject& Root();
     /// Null moves it to the top of the active scene. Throws if that would make a loop.
     void SetParent(SceneObject* newParent, Keep keep = Keep::WorldPose);
+    /// Grows whenever any object is moved to another parent.
+    static std::uint64_t Reparentings() { return reparentings; }
     bool IsWithin(const SceneObject& ancestor) const;
     /// The names from the top of the tree down, with "/" between them.
     std::string Path() const;
@@ -134,6 +137,7 @@ private:
 
     SceneObject* parent;  ///< For a top-level object, the world's hidden root.
     std::vector<std::unique_ptr<SceneObject>> children;
+    static inline std::uint64_t reparentings = 0;
     std::vector<std::unique_ptr<Component>> components;
     bool isActive = true;
     bool isActiveInHierarchy = true;

@@ -1,5 +1,9 @@
+#include <fmt/core.h>
+
+#include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigid_body.h"
 #include "engine/render/mesh.h"
 #include "support/engine_test.h"
 #include "support/test_land.h"
@@ -14,6 +18,11 @@ protected:
         auto& ball = CreateObject(std::move(name), position).Add<SphereCollider>();
         ball.role = role;
         return ball;
+    }
+    /// Marks the bones below as posed by clips, as an animal's are. It poses nothing here.
+    static SceneObject& Animated(SceneObject& body) {
+        body.Add<Animator>().SetEnabled(false);
+        return body;
     }
     static std::string NameHit(const std::optional<RayHit>& hit) {
         return hit ? hit->collider->Object().name : "nothing";
@@ -65,7 +74,7 @@ TEST_F(RaysTest, LayersAndTriggersDecideWhatIsSeen) {
 
 TEST_F(RaysTest, AColliderIsFoundWhereItsBoneIsNowEvenWhileTimeStandsStill) {
     Time::SetScale(0);
-    SceneObject& animal = CreateObject("animal", {0, 0, 20});
+    SceneObject& animal = Animated(CreateObject("animal", {0, 0, 20}));
     auto& head = animal.AddChild("neck").AddChild("head", {3, 0, 0}).Add<SphereCollider>();
     head.role = Collider::Role::Target;
     EXPECT_FALSE(Physics::Raycast({}));
@@ -81,6 +90,114 @@ TEST_F(RaysTest, AColliderIsFoundWhereItsBoneIsNowEvenWhileTimeStandsStill) {
     Destroy(animal);
     Step();
     EXPECT_FALSE(Physics::Raycast({}));
+}
+
+// A ray brings up to date only the animated bodies it passes near, so whatever moved out of sight
+// must be found where it is now, and nothing where it was. Half of them are made under a spawn
+// point, as the waves' enemies are, and run away from it.
+TEST_F(RaysTest, MovingJointedTreesAreHitWhereTheyAreNowAndNotWhereTheyWere) {
+    Time::SetScale(0);
+    struct Tree {
+        SceneObject* root;
+        SceneObject* neck;
+        SphereCollider* head;
+        Vec3 left;  ///< Where the head was when it was last carried off.
+    };
+    std::vector<Tree> trees;
+    for (int i = 0; i < 24; ++i) {
+        const std::string name = fmt::format("animal {}", i);
+        const Vec3 place{i % 6 * 8.0f, 0, i / 6 * 8.0f};
+        SceneObject& root =
+            i % 2 ? CreateObject(name, place) : CreateObject("spawn point", place).AddChild(name);
+        SceneObject& neck = Animated(root.AddChild("body")).AddChild("neck", {0, 1, 0});
+        auto& head = neck.AddChild("head", {Random::Range(1.0f, 4.0f), 0, 0}).Add<SphereCollider>();
+        head.role = Collider::Role::Target;
+        head.radius = Random::Range(0.2f, 0.6f);
+        trees.push_back({&root, &neck, &head, head.Object().transform.Position()});
+    }
+    const auto randomPoint = [] {
+        return Vec3(Random::Range(-10.0f, 50.0f), Random::Range(-5.0f, 6.0f),
+                    Random::Range(-10.0f, 34.0f));
+    };
+
+    int hits = 0;
+    for (int frame = 0; frame < 300; ++frame) {
+        // Now and then one is carried off, as an animal that is put back at its way-point.
+        Tree& carried = trees[frame / 10 % trees.size()];
+        if (frame % 10 == 0) {
+            carried.left = carried.head->Object().transform.Position();
+            carried.root->transform.SetPosition(carried.root->transform.Position() +
+                                                Vec3(20, 0, 0));
+        }
+        for (Tree& tree : trees) {
+            tree.root->transform.SetPosition(
+                tree.root->transform.Position() +
+                Vec3(Random::Range(-0.5f, 0.5f), 0, Random::Range(-0.5f, 0.5f)));
+            tree.root->transform.Rotate({0, Random::Range(-20.0f, 20.0f), 0});
+            tree.neck->transform.SetLocalRotation(
+                Euler(Random::Range(-180.0f, 180.0f), Random::Range(-180.0f, 180.0f), 0));
+        }
+        for (int shot = 0; shot < 4; ++shot) {
+            // Aimed at a head, or at where it was, so as to hit it or only just miss it.
+            const Vec3 from = randomPoint();
+            const Vec3 aim = (shot % 2 ? carried.left
+                                       : Random::Pick(trees).head->Object().transform.Position()) +
+                             Random::InsideUnitSphere() * 0.5f;
+            const Ray ray{from, Normalized(aim - from)};
+            std::vector<std::string> expected;
+            bool isGrazed = false;
+            for (const Tree& tree : trees) {
+                const Vec3 centre = tree.head->Object().transform.Position();
+                const float along = glm::dot(centre - ray.origin, ray.direction);
+                const float miss = glm::length(ray.PointAt(along) - centre);
+                // A ray that starts inside a ball does not see it.
+                const float start = glm::length(ray.origin - centre);
+                if (std::abs(miss - tree.head->radius) < 0.01f ||
+                    start < tree.head->radius + 0.01f) {
+                    isGrazed = true;
+                }
+                if (along > 0 && miss < tree.head->radius) expected.push_back(tree.root->name);
+            }
+            if (isGrazed) continue;
+            std::vector<std::string> found;
+            for (const RayHit& hit : Physics::RaycastAll(ray, 100)) {
+                found.push_back(hit.collider->Object().Parent()->Parent()->Parent()->name);
+            }
+            std::ranges::sort(expected);
+            std::ranges::sort(found);
+            ASSERT_EQ(found, expected) << "frame " << frame << ", shot " << shot;
+            hits += int(found.size());
+        }
+        Step();
+    }
+    EXPECT_GT(hits, 200);
+}
+
+TEST_F(RaysTest, ALimbThatPhysicsCarriesOffIsHitWhereItFell) {
+    SceneObject& carcass = CreateObject("carcass", {0, 0, 10});
+    SceneObject& limb = carcass.AddChild("limb", {0, 1, 0});
+    limb.Add<RigidBody>();
+    limb.Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_TRUE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+
+    Pass(2);
+    const float depth = limb.transform.Position().y;
+    ASSERT_LT(depth, -15);
+    EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+    EXPECT_NEAR(Physics::Raycast({{0, depth, 0}, axis::forward}).value().distance, 9.5f, 0.05f);
+}
+
+TEST_F(RaysTest, AZoneMovedToAnotherAnimalIsHitWhereThatOneStands) {
+    Time::SetScale(0);
+    SceneObject& deer = Animated(CreateObject("deer", {0, 0, 20}));
+    SceneObject& boar = Animated(CreateObject("boar", {30, 0, 20}));
+    SceneObject& head = deer.AddChild("head", {0, 1, 0});
+    head.Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_TRUE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+
+    head.SetParent(&boar, Keep::LocalPose);
+    EXPECT_FALSE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+    EXPECT_TRUE(Physics::Raycast({{30, 1, 0}, axis::forward}));
 }
 
 TEST_F(RaysTest, LandIsHitWhereItIsDrawnAndNoRaySlipsThroughASeam) {
