@@ -151,12 +151,9 @@ void RecordsPages(Element column, TemplateMenuUI& menu) {
     WhenFirstShown(pages[2].page, Achievements);
     pages[1].tab.SetOn(true);
 
-    menu.trophyText = pages[0].label;
-    menu.statisticText = pages[1].label;
-    menu.achievmentText = pages[2].label;
-    pages[0].OnChosen(menu, &TemplateMenuUI::SetTrophyPanel);
-    pages[1].OnChosen(menu, &TemplateMenuUI::SetStatisticPanel);
-    pages[2].OnChosen(menu, &TemplateMenuUI::SetAchievmentPanel);
+    pages[0].TellMenu(menu, menu.trophyText, &TemplateMenuUI::SetTrophyPanel);
+    pages[1].TellMenu(menu, menu.statisticText, &TemplateMenuUI::SetStatisticPanel);
+    pages[2].TellMenu(menu, menu.achievmentText, &TemplateMenuUI::SetAchievmentPanel);
 }
 
 }  // namespace content

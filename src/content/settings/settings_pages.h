@@ -16,12 +16,9 @@ std::vector<TabPage> SettingsPages(Element column, Menu& menu) {
     std::vector<TabPage> pages = SettingsPages(column);
     menu.yellowColor = palette::amber;
     menu.whiteColor = palette::cream;
-    menu.soundText = pages[0].label;
-    menu.graphicText = pages[1].label;
-    menu.controlText = pages[2].label;
-    pages[0].OnChosen(menu, &Menu::SetSoundPanel);
-    pages[1].OnChosen(menu, &Menu::SetGraphicPanel);
-    pages[2].OnChosen(menu, &Menu::SetControlPanel);
+    pages[0].TellMenu(menu, menu.soundText, &Menu::SetSoundPanel);
+    pages[1].TellMenu(menu, menu.graphicText, &Menu::SetGraphicPanel);
+    pages[2].TellMenu(menu, menu.controlText, &Menu::SetControlPanel);
     return pages;
 }
 

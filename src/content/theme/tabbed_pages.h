@@ -10,11 +10,12 @@ struct TabPage {
     engine::Text& label;        ///< On the tab.
     engine::SceneObject& page;  ///< A column over the room that the parent has left.
 
-    /// Calls the method whenever this tab is chosen.
-    template <class T>
-    void OnChosen(T& listener, void (T::*method)()) const {
-        tab.changed.Add(listener, [&listener, method](bool isOn) {
-            if (isOn) (listener.*method)();
+    /// Hands the menu this tab's label, to colour, and calls its method whenever the tab is chosen.
+    template <class Menu>
+    void TellMenu(Menu& menu, engine::Ref<engine::Text>& menuLabel, void (Menu::*method)()) const {
+        menuLabel = label;
+        tab.changed.Add(menu, [&menu, method](bool isOn) {
+            if (isOn) (menu.*method)();
         });
     }
 };
