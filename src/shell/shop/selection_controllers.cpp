@@ -135,10 +135,8 @@ void BagSelectionController::OnDisabled() {
 }
 
 bool BagSelectionController::ShowPrice(const BagSelection& row) {
-    const bool isOwned = IsOwned(row.unlockItem, row.keyPlefsBag);
-    row.priceImg->SetActive(!isOwned);
-    row.priceLabel->text = std::to_string(row.price);
-    return isOwned;
+    return ShopPage::ShowPrice(row.unlockItem, row.keyPlefsBag, row.price, *row.priceImg,
+                               *row.priceLabel);
 }
 
 // Other goods
@@ -174,10 +172,8 @@ void OtherSelectionController::OnDisabled() {
 }
 
 bool OtherSelectionController::ShowPrice(const OtherSelection& row) {
-    const bool isOwned = IsOwned(row.unlockItem, row.keyPlefs);
-    row.buyButton->SetActive(!isOwned);
-    row.priceLabel->text = std::to_string(row.price);
-    return isOwned;
+    return ShopPage::ShowPrice(row.unlockItem, row.keyPlefs, row.price, *row.buyButton,
+                               *row.priceLabel);
 }
 
 }  // namespace shell

@@ -21,6 +21,14 @@ bool ShopPage::RefuseOwned(bool isOwned) {
     return isOwned;
 }
 
+bool ShopPage::ShowPrice(bool unlockItem, std::string_view key, int price, SceneObject& buyButton,
+                         Text& priceLabel) {
+    const bool isOwned = IsOwned(unlockItem, key);
+    buyButton.SetActive(!isOwned);
+    priceLabel.text = std::to_string(price);
+    return isOwned;
+}
+
 void ShopPage::ShowName(Text& label, std::string_view key) {
     if (*Localizator::isInited) label.text = ToUpper(Localizator::GetString(key));
 }

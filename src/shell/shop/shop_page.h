@@ -31,6 +31,9 @@ protected:
     static bool IsOwned(bool unlockItem, std::string_view key);
     /// Logs that the button should have been hidden, if the row is owned.
     static bool RefuseOwned(bool isOwned);
+    /// Shows the row's price, and its buy button only while it is not owned; returns whether it is.
+    static bool ShowPrice(bool unlockItem, std::string_view key, int price,
+                          engine::SceneObject& buyButton, engine::Text& priceLabel);
     static void ShowName(engine::Text& label, std::string_view key);
     /// To the nearest tenth of the bar.
     static void ShowShare(engine::Image& bar, float value, float full);
