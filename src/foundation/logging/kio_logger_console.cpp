@@ -4,6 +4,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/sole_instance.h"
 #include "engine/ui/image.h"
 #include "foundation/logging/kio_logger.h"
 
@@ -48,12 +49,7 @@ void KioLoggerConsole::ClearLogs() {
 }
 
 void KioLoggerConsole::OnCreated() {
-    if (Instance) {
-        SetEnabled(false);
-        return Destroy(Object());
-    }
-    Instance = this;
-    KeepAcrossScenes(Object());
+    if (!BecomeSoleInstance(*this, Instance)) return;
     SetVisible(Preferences::HasKey(unlockedKey));
 }
 

@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/sole_instance.h"
 #include "foundation/logging/c_debug.h"
 #include "foundation/save/user_settings.h"
 #include "hunt/state/n_game_menu.h"
@@ -56,12 +57,7 @@ void MusicPlayer::OnTrackEnd(CustomMusicSource& track) {
 }
 
 void MusicPlayer::OnCreated() {
-    if (Instance) {
-        SetEnabled(false);
-        return Destroy(Object());
-    }
-    Instance = this;
-    KeepAcrossScenes(Object());
+    if (!BecomeSoleInstance(*this, Instance)) return;
     all_music = ClipsIn("Music");
     menu_music = ClipsIn("Music/Menu");
     game_music = ClipsIn("Music/Game");

@@ -1,6 +1,7 @@
 #include "shell/setup/custom_info_level_loader.h"
 
 #include "engine/scene/resources.h"
+#include "engine/scene/sole_instance.h"
 #include "hunt/progress/vel_game_setting.h"
 #include "hunt/state/n_game_menu.h"
 
@@ -21,12 +22,7 @@ void CustomInfoLevelLoader::UnloadResources() {
 }
 
 void CustomInfoLevelLoader::OnCreated() {
-    if (instance) {
-        SetEnabled(false);
-        return Destroy(Object());
-    }
-    instance = this;
-    KeepAcrossScenes(Object());
+    BecomeSoleInstance(*this, instance);
 }
 
 void CustomInfoLevelLoader::OnStarted() {
