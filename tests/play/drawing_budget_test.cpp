@@ -1,4 +1,3 @@
-#include <cstdlib>
 #include <set>
 
 #include "content/grounds/ground.h"
@@ -17,12 +16,7 @@ using State = GraphicSettings::QualityState;
 
 class DrawingBudgetTest : public support::HuntTest {
 protected:
-    DrawingBudgetTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        settings.hasWindow = true;
-        settings.width = 320;
-        settings.height = 180;
-    }
+    DrawingBudgetTest() { DrawOffscreen(320, 180); }
 
     /// The dearest frame of a look all round from each place, and through the scope from the
     /// first, since a scope brings detail back to all that is far. Frames that dear take long to

@@ -76,12 +76,7 @@ TEST_F(SettingsTest, AStoredLevelOutOfRangeIsClampedAndTheButtonsStopAtTheEnds) 
 
 class PictureTest : public support::MenuTest {
 protected:
-    PictureTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        settings.hasWindow = true;
-        settings.width = 960;
-        settings.height = 540;
-    }
+    PictureTest() { DrawOffscreen(960, 540); }
 
     /// The share of the camp, to the right of the panel, that the action changes.
     float ChangeBy(const std::function<void()>& action) {

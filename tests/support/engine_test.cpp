@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include <fmt/core.h>
@@ -25,6 +26,13 @@ EngineTest::EngineTest() {
     settings.seed = 1;
     settings.saveFolder = folder.Path() / "save";
     settings.logSink = [this](const engine::LogLine& line) { logLines.push_back(line); };
+}
+
+void EngineTest::DrawOffscreen(int width, int height) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    settings.hasWindow = true;
+    settings.width = width;
+    settings.height = height;
 }
 
 void EngineTest::TearDown() {

@@ -28,6 +28,10 @@ protected:
     /// Called in each new run before its first frame: the place to register scenes.
     virtual void OnRunStarted() {}
 
+    /// Runs from now on draw real frames of that size, in a window that nothing shows: for tests
+    /// that read pixels or count what is drawn.
+    void DrawOffscreen(int width, int height);
+
     void Start();
     /// Quits in the normal way.
     void Stop();

@@ -33,12 +33,7 @@ MATCHER_P(Shows, color, fmt::format("is near {} {} {}", color.r, color.g, color.
 /// Real frames from a camera at the origin, with no haze and against black.
 class FrameTest : public support::EngineTest {
 protected:
-    FrameTest() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        settings.hasWindow = true;
-        settings.width = 160;
-        settings.height = 120;
-    }
+    FrameTest() { DrawOffscreen(160, 120); }
 
     void OnRunStarted() override {
         camera = CreateObject("Camera").Add<Camera>();
