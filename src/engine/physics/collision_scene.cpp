@@ -139,6 +139,14 @@ std::optional<Anchor> AnchorOf(const SceneObject& collider) {
     }
 }
 
+/// Whether an animator poses the object or one above it.
+bool IsPosed(const SceneObject& object) {
+    for (const SceneObject* above = &object; above; above = above->Parent()) {
+        if (above->Find<Animator>()) return true;
+    }
+    return false;
+}
+
 bool Covers(const HeightField& land, Vec3 point) {
     const Bounds& extent = land.Extent();
     return point.x >= extent.min.x && point.x <= extent.max.x && point.z >= extent.min.z &&
@@ -190,6 +198,8 @@ void CollisionScene::SetCarried(Collider& collider, bool isCarried) {
     if (found == entries.end()) return;
     found->second->isCarried = isCarried;
     if (collider.role == Role::Solid) Unshape(found->second);
+    // A limb that begins to move on its own takes what hangs from it out of the animated body.
+    if (isCarried && IsPosed(collider.Object())) Regroup();
 }
 
 std::vector<RayHit> CollisionScene::Cast(const Ray& ray, float maxDistance,
@@ -298,7 +308,9 @@ void CollisionScene::Synchronise(Role role, const Ray* ray, float length) {
         if (!Place(*entry, world)) rescaled.push_back(entry);
     }
     for (auto& [root, group] : groups[int(role)]) {
-        group.isPassedBy = ray && !PassesNear(*ray, length, root->Position(), group.reach);
+        // A rescaled body is looked at whole, so that its members are shaped and grouped afresh.
+        group.isPassedBy = ray && !IsRescaled(*root, group.squaredScale) &&
+                           !PassesNear(*ray, length, root->Position(), group.reach);
         if (group.isPassedBy) continue;
         for (const Entries::iterator entry : group.members) {
             if (!Place(*entry, world)) rescaled.push_back(entry);
@@ -352,7 +364,8 @@ void CollisionScene::Join(Entries& list, Entries::iterator entry) {
                                       glm::length(FromBullet(max - min) / 2.0f));
     }
     const Transform* root = &anchor->object->transform;
-    Group& group = groups[int(role)].try_emplace(root, Group{root}).first->second;
+    Group& group =
+        groups[int(role)].try_emplace(root, Group{root, SquaredScale(*root)}).first->second;
     group.reach = std::max(group.reach, anchor->reach + extent + groupSlack);
     group.members.push_back(entry);
     entry->group = &group;

@@ -80,7 +80,8 @@ private:
     /// them lie within `reach` of where the animated object stands, whatever the pose.
     struct Group {
         const Transform* root;
-        float reach = 0;  ///< Metres.
+        Vec3 squaredScale;  ///< The root's, by which `reach` was reckoned.
+        float reach = 0;    ///< Metres.
         std::vector<Entries::iterator> members;
         bool isPassedBy = false;  ///< The last ray did not come near, and the members are stale.
     };

@@ -200,6 +200,45 @@ TEST_F(RaysTest, AZoneMovedToAnotherAnimalIsHitWhereThatOneStands) {
     EXPECT_TRUE(Physics::Raycast({{30, 1, 0}, axis::forward}));
 }
 
+// Each change below reaches a zone while the rays pass far from where its animal stood and how
+// large it was, so it is found only if the change is noticed without a ray near.
+TEST_F(RaysTest, AZoneIsHitAfterItsAnimalGrowsOrGainsAZoneOrABodyAwayFromTheRays) {
+    Time::SetScale(0);
+    const Ray aside{{5.5f, 0, 0}, axis::forward};
+    SceneObject& grown = Animated(CreateObject("grown", {0, 0, 20}));
+    grown.AddChild("head", {3, 0, 0}).Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_FALSE(Physics::Raycast(aside));
+    grown.transform.SetLocalScale(Vec3(2));
+    EXPECT_EQ(NameHit(Physics::Raycast(aside)), "head");
+    Destroy(grown);
+    Step();
+
+    SceneObject& tailed = Animated(CreateObject("tailed", {0, 0, 20}));
+    tailed.AddChild("head", {0, 1, 0}).Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_FALSE(Physics::Raycast(aside));
+    tailed.AddChild("tail", {5.5f, 0, 0}).Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_EQ(NameHit(Physics::Raycast(aside)), "tail");
+    Destroy(tailed);
+    Step();
+
+    // Its legs go limp, as a ragdoll made from the live skeleton does.
+    SceneObject& felled = Animated(CreateObject("felled", {0, 0, 20}));
+    SceneObject& leg = felled.AddChild("leg", {0, 1, 0});
+    leg.Add<SphereCollider>().role = Collider::Role::Target;
+    leg.AddChild("hoof", {0, -0.5f, 0}).Add<SphereCollider>().role = Collider::Role::Target;
+    EXPECT_TRUE(Physics::Raycast({{0, 1, 0}, axis::forward}));
+    Time::SetScale(1);
+    leg.Add<RigidBody>();
+    Pass(2);
+    const float depth = leg.transform.Position().y;
+    ASSERT_LT(depth, -15);
+    std::vector<std::string> names;
+    for (const RayHit& hit : Physics::RaycastAll({{0, depth - 0.25f, 0}, axis::forward})) {
+        names.push_back(NameHit(hit));
+    }
+    EXPECT_THAT(names, testing::UnorderedElementsAre("leg", "hoof"));
+}
+
 TEST_F(RaysTest, LandIsHitWhereItIsDrawnAndNoRaySlipsThroughASeam) {
     const auto field = support::AddLand(600, support::Rolling).field;
     for (int i = 0; i < 3000; ++i) {
