@@ -1,6 +1,7 @@
 #include "content/animals/species.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
+#include "engine/animation/leg_grounding.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/platform/lifetime.h"
 #include "engine/platform/preferences.h"
@@ -173,19 +174,39 @@ TEST_F(ShootingTest, ANearMissMakesTheAnimalBolt) {
     EXPECT_GT(glm::distance(deer->Object().transform.Position(), grazing), 8);
 }
 
-TEST_F(ShootingTest, GameWhoseHeadClosesRoundTheEyesIsHitAtPointBlank) {
-    const Ref<WildAnimal> deer = StandingDeer(6);
-    AimAt(HeadOf(*deer));
-    // Its head closes round his eyes, as a biting wolf's does.
-    deer->agent->SetEnabled(false);
-    Transform& place = deer->Object().transform;
-    place.SetPosition(place.Position() + Camera::Main()->Object().transform.Position() -
-                      HeadOf(*deer));
-    Step();
+TEST_F(ShootingTest, GameWhoseHeadClosesRoundTheEyesIsHitAtPointBlankButNotOneJustBehindThem) {
     ExpectError("Damage - ");
-    Press(Key::MouseLeft);
-    Pass(1);
-    EXPECT_LT(deer->mobileHealth, float(deer->info->health));
+    for (const bool isRoundTheEyes : {true, false}) {
+        SCOPED_TRACE(isRoundTheEyes ? "round the eyes" : "just behind them");
+        const Ref<WildAnimal> deer = StandingDeer(6);
+        AimAt(HeadOf(*deer));
+        deer->agent->SetEnabled(false);
+        // Or grazing and the ground under its feet would take its head away from where it is put.
+        deer->anim->SetEnabled(false);
+        deer->GQ->SetEnabled(false);
+        // Its head closes round his eyes, as a biting wolf's does, or lies wholly behind them,
+        // where the aim begins.
+        const Transform& eyes = Camera::Main()->Object().transform;
+        Transform& place = deer->Object().transform;
+        place.SetRotation(LookRotation(glm::cross(eyes.Forward(), axis::up)));
+        const SceneObject& head = deer->body->FindInChildren<HeadHiter>()->Object();
+        const auto& capsule = head.Get<CapsuleCollider>();
+        const Vec3 length =
+            head.transform.TransformPoint(capsule.to) - head.transform.TransformPoint(capsule.from);
+        const Vec3 scale = head.transform.Scale();
+        const float depth = std::abs(glm::dot(length, eyes.Forward())) / 2 +
+                            capsule.radius * std::max({scale.x, scale.y, scale.z});
+        ASSERT_LT(2 * depth, 0.35f);
+        const float behind = isRoundTheEyes ? 0 : depth + 0.02f;
+        place.SetPosition(place.Position() + eyes.Position() - eyes.Forward() * behind -
+                          HeadOf(*deer));
+        Step();
+        Press(Key::MouseLeft);
+        Pass(1);
+        EXPECT_EQ(deer->mobileHealth < float(deer->info->health), isRoundTheEyes);
+        Destroy(deer->Object());
+        AwaitWeapon();
+    }
 }
 
 TEST_F(ShootingTest, TheRecordCountsEveryShotTheHitsAndAKillByTheHead) {

@@ -32,15 +32,26 @@ AS_BulletHiter* ZoneOf(const std::optional<RayHit>& hit) {
     return hit && hit->collider ? hit->collider->Object().Find<AS_BulletHiter>() : nullptr;
 }
 
+/// Whether the eyes lie inside what the aim met behind them: a ray from the eyes back along the
+/// aim then passes out of it unseen.
+bool ClosesRound(const RayHit& met, const Ray& sight, float behind, LayerMask layers) {
+    const Ray back{sight.origin, -sight.direction};
+    return std::ranges::none_of(
+        Physics::RaycastAll(back, behind, layers, Triggers::Skip),
+        [&](const RayHit& seen) { return seen.collider.Get() == met.collider.Get(); });
+}
+
 /// A ray passes out of any collider that it starts in, so game whose hit zone closes round the
 /// eyes, as a biting wolf's head does, would be shot through. The aim starts a little behind
-/// them, and what it meets before the eyes counts only if it is a hit zone.
+/// them, and what it meets before the eyes counts only if it is a hit zone round them.
 std::optional<RayHit> AimAlong(const Ray& sight, float reach, LayerMask layers) {
     constexpr float behind = 0.4f;
     const Ray ray{sight.origin - sight.direction * behind, sight.direction};
     for (std::optional<RayHit> met :
          Physics::RaycastAll(ray, reach + behind, layers, Triggers::Skip)) {
-        if (met->distance < behind && !ZoneOf(met)) continue;
+        if (met->distance < behind && !(ZoneOf(met) && ClosesRound(*met, sight, behind, layers))) {
+            continue;
+        }
         met->distance = std::max(0.0f, met->distance - behind);
         return met;
     }
