@@ -354,13 +354,14 @@ void CollisionScene::Join(Entries& list, Entries::iterator entry) {
         return;
     }
 
-    const Vec3 origin = entry->transform->Position();
+    // Reckoned in the object's own frame, since Bullet's picture of a body that no ray has come
+    // near since it moved is out of date.
     float extent = 0;
-    for (const btCollisionObject& part : entry->objects) {
+    for (const ShapeSet::Part& part : entry->shapes.Parts()) {
         btVector3 min;
         btVector3 max;
-        part.getCollisionShape()->getAabb(part.getWorldTransform(), min, max);
-        extent = std::max(extent, glm::length(FromBullet((min + max) / 2) - origin) +
+        part.shape->getAabb(ToBullet(part.offset), min, max);
+        extent = std::max(extent, glm::length(FromBullet((min + max) / 2)) +
                                       glm::length(FromBullet(max - min) / 2.0f));
     }
     const Transform* root = &anchor->object->transform;

@@ -239,6 +239,23 @@ TEST_F(RaysTest, AZoneIsHitAfterItsAnimalGrowsOrGainsAZoneOrABodyAwayFromTheRays
     EXPECT_THAT(names, testing::UnorderedElementsAre("leg", "hoof"));
 }
 
+// Reparenting anything groups every animated body afresh, also one that has moved since a ray
+// last came near it, and whose zones are not where they were then.
+TEST_F(RaysTest, ALongZoneIsHitAtItsTipAfterItsAnimalMovedUnseenAndSomethingWasReparented) {
+    Time::SetScale(0);
+    SceneObject& animal = Animated(CreateObject("animal", {0, 0, 20}));
+    auto& tail = animal.AddChild("tail").Add<CapsuleCollider>();
+    tail.role = Collider::Role::Target;
+    tail.radius = 0.1f;
+    tail.from = {};
+    tail.to = {3, 0, 0};
+    EXPECT_TRUE(Physics::Raycast({}));
+
+    animal.transform.SetPosition({1.5f, 0, 20});
+    CreateObject("rider").SetParent(&CreateObject("horse"));
+    EXPECT_EQ(NameHit(Physics::Raycast({{4.45f, 0, 0}, axis::forward})), "tail");
+}
+
 TEST_F(RaysTest, LandIsHitWhereItIsDrawnAndNoRaySlipsThroughASeam) {
     const auto field = support::AddLand(600, support::Rolling).field;
     for (int i = 0; i < 3000; ++i) {
