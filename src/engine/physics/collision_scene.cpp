@@ -199,7 +199,7 @@ void CollisionScene::SetCarried(Collider& collider, bool isCarried) {
     found->second->isCarried = isCarried;
     if (collider.role == Role::Solid) Unshape(found->second);
     // A limb that begins to move on its own takes what hangs from it out of the animated body.
-    if (isCarried && IsPosed(collider.Object())) Regroup();
+    if (isCarried && IsPosed(collider.Object())) isRegroupDue = true;
 }
 
 std::vector<RayHit> CollisionScene::Cast(const Ray& ray, float maxDistance,
@@ -301,7 +301,7 @@ void CollisionScene::Synchronise(Role role) {
 }
 
 void CollisionScene::Synchronise(Role role, const Ray* ray, float length) {
-    if (SceneObject::Reparentings() != groupedAt) Regroup();
+    if (isRegroupDue || SceneObject::Reparentings() != groupedAt) Regroup();
     btCollisionWorld& world = WorldOf(role);
     std::vector<Entries::iterator> rescaled;
     for (auto entry = EntriesOf(role).begin(); entry != EntriesOf(role).end(); ++entry) {
@@ -375,6 +375,7 @@ void CollisionScene::Join(Entries& list, Entries::iterator entry) {
 
 void CollisionScene::Regroup() {
     groupedAt = SceneObject::Reparentings();
+    isRegroupDue = false;
     for (int role = 0; role < int(grouped.size()); ++role) {
         groups[role].clear();
         std::vector<Entries::iterator> members;

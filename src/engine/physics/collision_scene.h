@@ -111,6 +111,7 @@ private:
     std::array<Entries, 3> grouped;
     std::array<std::unordered_map<const Transform*, Group>, 3> groups;
     std::uint64_t groupedAt = 0;  ///< How many times objects had changed parents.
+    bool isRegroupDue = false;    ///< A body has begun to move below an animated object.
     std::unordered_map<const Collider*, Entries::iterator> entries;
     std::vector<const HeightField*> lands;
 
