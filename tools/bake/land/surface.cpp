@@ -26,8 +26,8 @@ bool IsWet(const Terrain& terrain, int column, int row, int cells) {
 }  // namespace
 
 Vec2 HeightRange(const Terrain& terrain) {
-    const auto [low, high] = std::ranges::minmax(terrain.Sites(), {}, &Site::height);
-    return {std::floor(low.height), std::floor(high.height) + 1};
+    const auto [low, high] = std::ranges::minmax_element(terrain.Sites(), {}, &Site::height);
+    return {std::floor(low->height), std::floor(high->height) + 1};
 }
 
 Image HeightImage(const Terrain& terrain) {
