@@ -10,7 +10,6 @@ namespace {
 
 using namespace engine;
 using namespace hunt;
-using testing::ElementsAre;
 
 class SkinningTest : public support::CampTest {
 protected:
