@@ -20,9 +20,11 @@ Routine FillTo(Ref<Image> bar, float fill, float speed) {
 
 Routine FillInASecond(Ref<Image> bar, float fill) {
     const float from = bar->Fill();
-    for (float elapsed = 0; elapsed < 1; elapsed += Time::Delta()) {
+    float elapsed = 0;
+    while (elapsed < 1) {
         bar->SetFill(Lerp(from, fill, elapsed));
         co_await NextFrame();
+        elapsed += Time::Delta();
     }
     bar->SetFill(fill);
 }
