@@ -68,7 +68,7 @@ void Populate(HuntScene& scene, const std::string& areaName, const DataNode& res
     std::size_t next = 0;
     for (const auto& [name, count] : residents.Members()) {
         for (int i = 0; i < count.As<int>(); ++i) {
-            const Vec3 place = places[next++ % places.size()];
+            const Vec3& place = places[next++ % places.size()];
             Instantiate(AnimalTemplate(name),
                         layout.OnLand(place + VelPoints::GetRandomPoint(place, herdSpread)),
                         Euler(0, Random::Range(0.0f, 360.0f), 0), scene.logics.spawnSlot.Get());
