@@ -34,9 +34,14 @@ void ReplaceWildlife(int count) {
 
 /// Neither inlined nor folded, so that an instruction count can be limited to the measured frames:
 /// `valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*PlayHerd*'`. Each herd has
-/// its own, so that the count can tell them apart.
+/// its own, so that the count can tell them apart. Clang merges no functions and knows no noipa.
 template <int animals>
-[[gnu::noipa]] void PlayHerd(Application& application, int frames) {
+#ifdef __clang__
+[[gnu::noinline]]
+#else
+[[gnu::noipa]]
+#endif
+void PlayHerd(Application& application, int frames) {
     for (int frame = 0; frame < frames; ++frame) application.Step();
 }
 
