@@ -92,7 +92,8 @@ void Overlay::TextField(OverlayArea area, std::string& text, int maxLength, floa
     buffer.resize(std::max(text.size(), std::size_t(maxLength) * longestLetter) + 1);
     if (ImGui::InputText("##text", buffer.data(), buffer.size(), ImGuiInputTextFlags_CallbackEdit,
                          KeepFirstLetters, &maxLength)) {
-        text = buffer.c_str();
+        // The field ends its text by a zero inside the padded buffer.
+        text = buffer.substr(0, buffer.find('\0'));
     }
     NoteItem(text);
     ImGui::End();
