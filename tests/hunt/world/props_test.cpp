@@ -15,6 +15,7 @@
 #include "hunt/player/character_motor.h"
 #include "hunt/player/fps_controller.h"
 #include "hunt/progress/statistic_events.h"
+#include "hunt/world/landmarks.h"
 #include "hunt/world/movers.h"
 #include "support/engine_test.h"
 
@@ -119,6 +120,25 @@ TEST_F(PropsTest, TheHitRateIsInWholePercentAndNothingBeforeTheFirstShot) {
         EXPECT_NEAR(rate.fill->Fill(), c.fill, 1e-6f);
         Destroy(rate.Object());
     }
+}
+
+// The designer's markers hold what they are given and do nothing else; only GetParam looks up
+// the text beside it.
+TEST_F(PropsTest, TheDesignersMarkersOnlyHoldWhatTheyAreGiven) {
+    auto& param = Spawn<GetParam>([](GetParam& made) {
+        made.Object().Add<Text>();
+        made.Object().Add<VelHudEnemy>();
+        made.Object().Add<VelMenuManager>();
+        made.Object().Add<Gizmo>();
+    });
+    EXPECT_FALSE(param.text);
+    Step();
+    EXPECT_EQ(param.text.Get(), param.Object().Find<Text>());
+
+    const hunt::Test record;
+    EXPECT_EQ(record.number, 10);
+    EXPECT_FLOAT_EQ(record.fraction, 20.56f);
+    EXPECT_EQ(record.text, "Hello World");
 }
 
 TEST_F(PropsTest, TheMoversGoAtTheirSpeedsAndStopWhereTheyAreSent) {
