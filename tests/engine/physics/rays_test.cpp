@@ -106,7 +106,8 @@ TEST_F(RaysTest, MovingJointedTreesAreHitWhereTheyAreNowAndNotWhereTheyWere) {
     std::vector<Tree> trees;
     for (int i = 0; i < 24; ++i) {
         const std::string name = fmt::format("animal {}", i);
-        const Vec3 place{i % 6 * 8.0f, 0, i / 6 * 8.0f};
+        const int row = i / 6;
+        const Vec3 place{float(i % 6) * 8, 0, float(row) * 8};
         SceneObject& root =
             i % 2 ? CreateObject(name, place) : CreateObject("spawn point", place).AddChild(name);
         SceneObject& neck = Animated(root.AddChild("body")).AddChild("neck", {0, 1, 0});
