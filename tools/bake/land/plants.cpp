@@ -18,7 +18,7 @@ constexpr Named<Shape> shapes[] = {
     {"bush", {GrowBush, {.distance = 150, .detail = 2.2f, .sway = 0.03f}}},
     {"rock", {GrowRock, {.detail = 2}}},
     {"log", {GrowLog, {.distance = 120, .detail = 1.5f}}},
-    {"grass", {GrowGrass, {.distance = 62, .detail = 1.3f, .sway = 0.07f, .castsShadow = false}}},
+    {"grass", {GrowGrass, {.distance = 62, .detail = 2, .sway = 0.07f, .castsShadow = false}}},
     {"fern", {GrowFern, {.distance = 55, .detail = 2, .sway = 0.04f, .castsShadow = false}}},
     {"leaves", {GrowFallenLeaves, {.distance = 30, .castsShadow = false}}},
     {"mushrooms", {GrowMushrooms, {.distance = 30, .detail = 4, .castsShadow = false}}},
