@@ -15,13 +15,13 @@ constexpr Named<Shape> shapes[] = {
     {"conifer", {GrowConifer, {.detail = 0.8f, .sway = 0.12f}}},
     {"crowned", {GrowCrownedTree, {.detail = 0.9f, .sway = 0.16f}}},
     {"snag", {GrowSnag, {.distance = 220}}},
-    {"bush", {GrowBush, {.distance = 150, .detail = 2.2f, .sway = 0.03f}}},
-    {"rock", {GrowRock, {.detail = 2}}},
+    {"bush", {GrowBush, {.distance = 150, .detail = 2.8f, .sway = 0.03f}}},
+    {"rock", {GrowRock, {.detail = 2.6f}}},
     {"log", {GrowLog, {.distance = 120, .detail = 1.5f}}},
     {"grass", {GrowGrass, {.distance = 62, .detail = 2, .sway = 0.07f, .castsShadow = false}}},
-    {"fern", {GrowFern, {.distance = 55, .detail = 2, .sway = 0.04f, .castsShadow = false}}},
-    {"leaves", {GrowFallenLeaves, {.distance = 30, .castsShadow = false}}},
-    {"mushrooms", {GrowMushrooms, {.distance = 30, .detail = 4, .castsShadow = false}}},
+    {"fern", {GrowFern, {.distance = 55, .detail = 3, .sway = 0.04f, .castsShadow = false}}},
+    {"leaves", {GrowFallenLeaves, {.distance = 30, .detail = 1.6f, .castsShadow = false}}},
+    {"mushrooms", {GrowMushrooms, {.distance = 30, .detail = 6, .castsShadow = false}}},
     {"lilies", {GrowLilies, {.distance = 70, .detail = 1.5f, .castsShadow = false}}},
 };
 
