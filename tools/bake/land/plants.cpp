@@ -32,6 +32,7 @@ Plant GrowPlant(const Recipe& recipe, Random random) {
     Plant plant = shape.grow(recipe, random);
     plant.drawing = shape.drawing;
     plant.drawing.distance = recipe.NumberOr("distance", shape.drawing.distance);
+    plant.drawing.detail = recipe.NumberOr("detail", shape.drawing.detail);
     return plant;
 }
 
