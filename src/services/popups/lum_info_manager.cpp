@@ -1,6 +1,6 @@
 #include "services/popups/lum_info_manager.h"
 
-#include <ranges>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -189,8 +189,13 @@ void InterstitialPlaceButton::OnButtonClicked() {
 
 void CustomDataParser::Parse(std::string_view path) {
     dataLinkArray = {std::string(Self::PROVIDER), std::string(Self::CONFIG)};
-    for (const auto key : std::views::split(path, '/'))
-        dataLinkArray.emplace_back(key.begin(), key.end());
+    // Each piece between slashes is a key, empty ones included; an empty path adds none.
+    for (std::size_t start = 0; !path.empty();) {
+        const std::size_t slash = path.find('/', start);
+        dataLinkArray.emplace_back(path.substr(start, slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
     Json node = ParseJsonOrNull(Preferences::GetString(Self::DEFAULT_STORAGE_CONFIGS));
     for (const std::string& key : dataLinkArray) {
         if (node.is_null()) break;
