@@ -43,9 +43,14 @@ public:
                                   day(unsigned(dayNumber))};
         if (yearNumber < 0 || !date.ok() || hours > 23 || minutes > 59 || seconds > 59)
             return std::nullopt;
-        return DateTime(sys_days(date)) + std::chrono::hours(hours) +
-               std::chrono::minutes(minutes) + std::chrono::seconds(seconds) +
-               milliseconds(thousandths) - offset;
+        const DateTime time = DateTime(sys_days(date)) + std::chrono::hours(hours) +
+                              std::chrono::minutes(minutes) + std::chrono::seconds(seconds) +
+                              milliseconds(thousandths) - offset;
+        // An offset can carry the first or the last day of the four-digit years out of them, to
+        // a date that no format of the game writes or reads back.
+        if (time < sys_days(year(0) / 1 / 1) || time >= sys_days(year(10000) / 1 / 1))
+            return std::nullopt;
+        return time;
     }
 
 private:

@@ -67,6 +67,10 @@ TEST_F(DeviceTest, DatesAreReadWholeAndInUtc) {
         {"2026-02-30T05:06Z", "none"},
         {"2026-03-04T05:06 or so", "none"},
         {"", "none"},
+        // An offset that carries a date out of the four-digit years: it could not be written back.
+        {"0000-01-01T02:20+05", "none"},
+        {"9999-12-31T23:00-05:00", "none"},
+        {"0000-01-01T02:20-05", "0000-01-01 07:20:00"},
     };
     for (const auto& [text, utc] : cases) {
         const auto time = ParseIsoDate(text);
