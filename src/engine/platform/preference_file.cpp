@@ -174,6 +174,12 @@ PreferenceValues PreferenceFile::ReadRows() {
     PreferenceValues values;
     Statement rows(database.get(), "SELECT key, value FROM preferences");
     while (rows.Step()) values.emplace(rows.Text(0), rows.Value(1));
+    // A header that forbids writing, as damage may leave it, would refuse every save to come. A
+    // file that the system will not let us write is another matter: that is reported by a save.
+    if (sqlite3_db_readonly(database.get(), "main") == 1 &&
+        faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0) {
+        throw DatabaseError(SQLITE_CORRUPT, "its header forbids writing to it");
+    }
     return values;
 }
 

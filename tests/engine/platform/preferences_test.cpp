@@ -187,8 +187,11 @@ TEST_F(PreferencesTest, AReadOnlyFolderIsPlayedFromAndReported) {
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     SaveGeneration(1);
-    const std::string damaged[] = {std::string(5000, 'x'), ReadFile(file).substr(0, 14000)};
-    for (int i = 0; i < 2; ++i) {
+    std::string unwritable = ReadFile(file);
+    unwritable[18] = 9;  // The header's format for writing, which no SQLite knows.
+    const std::string damaged[] = {std::string(5000, 'x'), ReadFile(file).substr(0, 14000),
+                                   unwritable};
+    for (int i = 0; i < 3; ++i) {
         Stop();
         folder.Write(file, damaged[i]);
         Start();
@@ -200,6 +203,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(Generation(), 5);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged[0]);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-2") == damaged[1]);
+    EXPECT_TRUE(ReadFile(file.string() + ".damaged-3") == damaged[2]);
 }
 
 TEST_F(PreferencesTest, ASecondCopyOfTheGameIsRefused) {
