@@ -19,9 +19,11 @@ constexpr int busyMilliseconds = 500;
 struct DatabaseError : std::runtime_error {
     DatabaseError(int code, const std::string& text) : runtime_error(text), code(code) {}
 
-    /// The fault lies in what the file holds, not in the way to it.
+    /// The fault lies in what the file holds, not in the way to it. A save is a few kilobytes, so
+    /// running out of memory while reading one means that a length in it is damaged.
     bool IsDamage() const {
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR ||
+               code == SQLITE_NOMEM;
     }
 
     int code;

@@ -206,6 +206,26 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-3") == damaged[2]);
 }
 
+TEST_F(PreferencesTest, EverySaveThatTheFuzzerKeepsStartsTheGameAndTakesASave) {
+    for (const auto& seed : fs::directory_iterator(SPOOR_SAVE_SEEDS)) {
+        SCOPED_TRACE(seed.path().filename().string());
+        Stop();
+        fs::remove_all(settings.saveFolder);
+        const std::string bytes = ReadFile(seed.path());
+        folder.Write(file, bytes);
+        Start();
+        const fs::path aside = file.string() + ".damaged-1";
+        if (fs::exists(aside)) {
+            ExpectError("The save is damaged");
+            EXPECT_TRUE(ReadFile(aside) == bytes);
+        }
+        Preferences::SetString("taken", "yes");
+        Preferences::Save();
+        Restart();
+        EXPECT_EQ(Preferences::GetString("taken"), "yes");
+    }
+}
+
 TEST_F(PreferencesTest, ASecondCopyOfTheGameIsRefused) {
     EXPECT_THAT([&] { PreferenceFile second(settings.saveFolder); },
                 testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game")));
