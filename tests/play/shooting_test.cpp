@@ -131,6 +131,39 @@ TEST_F(ShootingTest, TheZoomMarkerComesToRestOnTheChosenLevel) {
     }
 }
 
+TEST_F(ShootingTest, TheWheelStepsThroughTheLevelsOfTheWeaponInHandAndNoFurther) {
+    struct Turn {
+        float notches;
+        int level, fieldOfView;
+    };
+    struct Case {
+        const char* weapon;
+        std::vector<Turn> turns;
+    };
+    const Case cases[] = {
+        {"winchester m70", {{-1, 0, 16}, {1, 1, 9}, {2, 2, 5}, {1, 2, 5}, {-1, 1, 9}, {-3, 0, 16}}},
+        {"Lee-Enfield SMLE", {{-1, 0, 14}, {1, 0, 14}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf(c.weapon), 1);
+        AwaitWeapon();
+        ASSERT_EQ(Gun().Object().name, c.weapon);
+        EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+        Press(Key::MouseRight);
+        for (const Turn turn : c.turns) {
+            SCOPED_TRACE(fmt::format("a turn of {}", turn.notches));
+            TurnWheel(turn.notches);
+            Pass(1);
+            EXPECT_EQ(Gun().IndexZoom, turn.level);
+            EXPECT_NEAR(Camera::Main()->fieldOfView, turn.fieldOfView, 0.25f);
+        }
+        Press(Key::MouseRight);
+        Pass(1);
+        EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.25f);
+    }
+}
+
 TEST_F(ShootingTest, ADeerAtAHundredMetresIsScopedShotInTheHeadAndFalls) {
     // The starter rifle does 50 to the body and 150 to the head out to 180 m; a deer has 80.
     ExpectError("Damage - 150");
