@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/animals/species.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
@@ -11,6 +13,7 @@
 #include "hunt/animals/hit_zones.h"
 #include "hunt/animals/species.h"
 #include "hunt/animals/vel_danger.h"
+#include "hunt/display/gates.h"
 #include "hunt/inventory/cell.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/player/character_motor.h"
@@ -291,6 +294,47 @@ TEST_F(ShootingTest, TheBulletCameraEndsCleanlyWhateverHappensMeanwhile) {
         EXPECT_TRUE(Camera::Main());
         if (deer) Destroy(deer->Object());
     }
+}
+
+TEST_F(ShootingTest, TheDisplayStandsAsideWhileHeIsBusyOrTheHuntStandsAndIsGoneAfterDeath) {
+    const std::vector<DisabledInterface*> gates = FindComponents<DisabledInterface>();
+    ASSERT_EQ(gates.size(), 2);
+    // Each gated layer's opacity; one value while they agree.
+    const auto gated = [&] {
+        std::set<float> alphas;
+        for (const DisabledInterface* gate : gates) alphas.insert(gate->G->alpha);
+        return alphas;
+    };
+    const std::set<float> shown{1}, hidden{0};
+    EXPECT_EQ(gated(), shown);
+
+    const Ref<WildAnimal> deer = StandingDeer(60);
+    Scope(BodyOf(*deer));
+    Press(Key::MouseLeft);
+    Step(5);
+    ASSERT_EQ(HunterIs(), HunterState::action);
+    EXPECT_EQ(gated(), hidden);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), hidden);
+    // The last word is the menu's, though the bullet is still on its way.
+    Click("Resume");
+    ASSERT_EQ(HunterIs(), HunterState::action);
+    EXPECT_EQ(gated(), shown);
+    ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+    EXPECT_EQ(gated(), shown);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), hidden);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), shown);
+
+    VelDamage::Instance->TakeDamage(1000);
+    ASSERT_TRUE(StepUntil([] { return NGameMenu::State() == MenuState::Loss; }));
+    EXPECT_EQ(gated(), hidden);
+    NGameMenu::Instance->OnPauseButton_Click();
+    NGameMenu::Instance->OnPlayBackButton_Click();
+    ASSERT_EQ(NGameMenu::State(), MenuState::Normal);
+    Step();
+    EXPECT_EQ(gated(), hidden);
 }
 
 TEST_F(ShootingTest, ABearAttacksAndKillsAndTheHuntStartsAgain) {
