@@ -50,6 +50,26 @@ TEST_F(PauseTest, GoingToTheBackgroundPausesTheHuntOnceInAWhile) {
     EXPECT_EQ(NGameMenu::State(), MenuState::Loss);
 }
 
+TEST_F(PauseTest, EscapeAfterDeathLeavesForTheMenuAndWhileLoadingOfferedOrWonDoesNothing) {
+    for (const MenuState state : {MenuState::Loading, MenuState::Offer, MenuState::Win}) {
+        SCOPED_TRACE(fmt::format("state {}", int(state)));
+        NGameMenu::Instance->SetState(state);
+        Press(Key::Escape);
+        Step(2);
+        EXPECT_EQ(NGameMenu::State(), state);
+        EXPECT_EQ(Time::Scale(), 0);
+        EXPECT_EQ(Scenes::ActiveName(), "Location01");
+    }
+
+    NGameMenu::Instance->SetState(MenuState::Normal);
+    VelDamage::Instance->TakeDamage(1000);
+    ASSERT_TRUE(StepUntil([] { return NGameMenu::State() == MenuState::Loss; }));
+    Hold(Key::Escape);
+    EXPECT_EQ(NGameMenu::State(), MenuState::Loading);
+    Release(Key::Escape);
+    EXPECT_TRUE(Reaches("MainMenu"));
+}
+
 TEST_F(PauseTest, APauserHoldsTheHuntWhileShownAndLeavesItPaused) {
     GamePauser& pauser = support::Spawn<GamePauser>();
     Step();

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "content/animals/species.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
@@ -11,6 +13,7 @@
 #include "hunt/animals/hit_zones.h"
 #include "hunt/animals/species.h"
 #include "hunt/animals/vel_danger.h"
+#include "hunt/display/gates.h"
 #include "hunt/inventory/cell.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/player/character_motor.h"
@@ -128,6 +131,39 @@ TEST_F(ShootingTest, TheZoomMarkerComesToRestOnTheChosenLevel) {
         const Rect first = Widget::Of(*FindShown("Zoom 1")).ScreenBounds();
         EXPECT_LT(glm::distance(marker.Centre(), first.Centre()), 1);
         Press(Key::MouseRight);
+    }
+}
+
+TEST_F(ShootingTest, TheWheelStepsThroughTheLevelsOfTheWeaponInHandAndNoFurther) {
+    struct Turn {
+        float notches;
+        int level, fieldOfView;
+    };
+    struct Case {
+        const char* weapon;
+        std::vector<Turn> turns;
+    };
+    const Case cases[] = {
+        {"winchester m70", {{-1, 0, 16}, {1, 1, 9}, {2, 2, 5}, {1, 2, 5}, {-1, 1, 9}, {-3, 0, 16}}},
+        {"Lee-Enfield SMLE", {{-1, 0, 14}, {1, 0, 14}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weapon);
+        Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf(c.weapon), 1);
+        AwaitWeapon();
+        ASSERT_EQ(Gun().Object().name, c.weapon);
+        EXPECT_EQ(Camera::Main()->fieldOfView, 60);
+        Press(Key::MouseRight);
+        for (const Turn turn : c.turns) {
+            SCOPED_TRACE(fmt::format("a turn of {}", turn.notches));
+            TurnWheel(turn.notches);
+            Pass(1);
+            EXPECT_EQ(Gun().IndexZoom, turn.level);
+            EXPECT_NEAR(Camera::Main()->fieldOfView, turn.fieldOfView, 0.25f);
+        }
+        Press(Key::MouseRight);
+        Pass(1);
+        EXPECT_NEAR(Camera::Main()->fieldOfView, 60, 0.25f);
     }
 }
 
@@ -258,6 +294,47 @@ TEST_F(ShootingTest, TheBulletCameraEndsCleanlyWhateverHappensMeanwhile) {
         EXPECT_TRUE(Camera::Main());
         if (deer) Destroy(deer->Object());
     }
+}
+
+TEST_F(ShootingTest, TheDisplayStandsAsideWhileHeIsBusyOrTheHuntStandsAndIsGoneAfterDeath) {
+    const std::vector<DisabledInterface*> gates = FindComponents<DisabledInterface>();
+    ASSERT_EQ(gates.size(), 2);
+    // Each gated layer's opacity; one value while they agree.
+    const auto gated = [&] {
+        std::set<float> alphas;
+        for (const DisabledInterface* gate : gates) alphas.insert(gate->G->alpha);
+        return alphas;
+    };
+    const std::set<float> shown{1}, hidden{0};
+    EXPECT_EQ(gated(), shown);
+
+    const Ref<WildAnimal> deer = StandingDeer(60);
+    Scope(BodyOf(*deer));
+    Press(Key::MouseLeft);
+    Step(5);
+    ASSERT_EQ(HunterIs(), HunterState::action);
+    EXPECT_EQ(gated(), hidden);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), hidden);
+    // The last word is the menu's, though the bullet is still on its way.
+    Click("Resume");
+    ASSERT_EQ(HunterIs(), HunterState::action);
+    EXPECT_EQ(gated(), shown);
+    ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+    EXPECT_EQ(gated(), shown);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), hidden);
+    Press(Key::Escape);
+    EXPECT_EQ(gated(), shown);
+
+    VelDamage::Instance->TakeDamage(1000);
+    ASSERT_TRUE(StepUntil([] { return NGameMenu::State() == MenuState::Loss; }));
+    EXPECT_EQ(gated(), hidden);
+    NGameMenu::Instance->OnPauseButton_Click();
+    NGameMenu::Instance->OnPlayBackButton_Click();
+    ASSERT_EQ(NGameMenu::State(), MenuState::Normal);
+    Step();
+    EXPECT_EQ(gated(), hidden);
 }
 
 TEST_F(ShootingTest, ABearAttacksAndKillsAndTheHuntStartsAgain) {

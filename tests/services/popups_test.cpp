@@ -217,8 +217,9 @@ TEST_F(PopupsTest, TheSessionAndItsEventsReachThePlugin) {
     EXPECT_EQ(sent, "InitBalance;StartSession;mark a=1;late place=start_offer;EndSession;");
 }
 
-TEST_F(PopupsTest, RemoteValuesSwitchDelayAndCaption) {
-    Serve(R"({"Menu": {"Look": "CROSS", "Wait": 3, "Title": {"EN": "Sale", "FR": "Soldes"}}})");
+TEST_F(PopupsTest, RemoteValuesSwitchDelayCaptionAndAreHandedOnAsText) {
+    Serve(R"({"Menu": {"Look": "CROSS", "Wait": 3, "Title": {"EN": "Sale", "FR": "Soldes"},
+                       "Code": " 'SPRING25' "}})");
     Device::Current().language = SystemLanguage::French;
     SceneObject& cross = CreateObject("Cross");
     SceneObject& words = CreateObject("Words");
@@ -235,6 +236,14 @@ TEST_F(PopupsTest, RemoteValuesSwitchDelayAndCaption) {
         changer.Object().Add<Text>();
     });
     EXPECT_EQ(title.Object().Get<Text>().text, "Soldes");
+    std::vector<std::string> handedOn;
+    for (const char* path : {"Menu/Code", "Menu/Coupon"}) {
+        Spawn<LumCustomDataSet>([&](LumCustomDataSet& data) {
+            data.lumDataKey = path;
+            data.OnSetStringEvent.Add([&](const std::string& text) { handedOn.push_back(text); });
+        });
+    }
+    EXPECT_THAT(handedOn, testing::ElementsAre("SPRING25", "null"));
     Pass(2.9);
     EXPECT_TRUE(cross.IsActive() && !words.IsActive());
     Pass(0.2);
