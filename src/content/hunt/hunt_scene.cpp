@@ -27,6 +27,8 @@ HuntScene BeginHunt(GroundScene& ground) {
     SceneObject& hud = Filling(Box(display, "Display"));
     logics.panels.hud = hud;
     SceneObject& commands = At(Row(hud), anchor::topRight, Vec2(measure::margin));
+    // A marker among these buttons would pass for one more.
+    commands.Add<MarkerShield>();
 
     return {ground, menu, inventory, inventoryFace,
             logics, hud,  commands,  ScreenCanvas("Panels", 1)};

@@ -122,6 +122,7 @@ SceneObject& Ammunition(SceneObject& parent, SceneObject& logic) {
 
 VelZoomSlider& ZoomLevels(SceneObject& layer, SceneObject& logic, Vec2 inset) {
     SceneObject& column = At(Column(layer, 6), anchor::right, inset);
+    column.Add<MarkerShield>();
     auto& selector = logic.Add<VelZoomSlider>();
     // With one level there is nothing to choose.
     selector.count = PerWeapon([](const WeaponRecord& weapon) {
@@ -187,6 +188,9 @@ void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
     hunter.Get<VelDamage>().blood = Blood(behind);
 
     SceneObject& layer = GatedLayer(behind, "Hunter");
+    // The markers over the world go with the display: out of the way while the hunter is busy or
+    // a menu is open, and gone with him.
+    layer.Add<MarkerLayer>();
     if (isTouch) {
         TouchStick(layer, anchor::bottomLeft, "Horizontal", "Vertical");
         TouchStick(layer, anchor::bottomRight, "HorizontalX", "VerticalY");
@@ -201,6 +205,7 @@ void BuildHunterDisplay(HuntScene& scene, SceneObject& hunter) {
                                 : At(Column(layer, 6), anchor::bottomLeft, margin);
     SceneObject& right = isTouch ? At(Row(layer), anchor::bottom, {0, 72})
                                  : At(Row(layer), anchor::bottomRight, margin);
+    for (SceneObject* row : {&left, &right}) row->Add<MarkerShield>();
     Vitals(left, hunter);
 
     Button& reload = Silent(WithKeyCap(IconButton(isTouch ? layer : right, "reload"), Key::R));

@@ -18,32 +18,84 @@ constexpr float arrowDistance = 33;
 /// From the screen's edge; at the top and the bottom it keeps clear of the display's buttons.
 const Vec2 edgeMargin{60, 140};
 
+/// Between a badge and a shield, so that a badge beside a row of buttons is not taken for one more.
+constexpr float shieldClearance = 16;
+/// Shields pushing a badge from one onto another give up after this many rounds.
+constexpr int shieldRounds = 4;
+
 Rect Square(float side, Vec2 centre = {}) {
     return {centre - side / 2, centre + side / 2};
 }
 
-/// Shields are taken in the order they were enabled, so a shield under another is seen after it.
-Vec2 BelowShields(Vec2 position) {
-    const float half = (badgeSide / 2 + rimWidth) * Canvas::Scale();
-    MarkerShield::ForEach([&](MarkerShield& shield) {
-        if (!Interface::IsShown(shield.Object())) return;
-        const Rect bounds = Widget::Of(shield.Object()).ScreenBounds();
-        const Rect badge{position - half, position + half};
-        if (bounds.Intersection(badge).IsEmpty()) return;
-        position.y = bounds.min.y - half;
-    });
+/// Moves the badge off a shield across the shield's shorter side, towards the middle of the
+/// screen: down from a row at the top, up from one at the foot, inwards from a column.
+Vec2 OffShield(Vec2 position, const Rect& shield) {
+    const float half = ScreenMarker::BadgeAt({}).max.x;
+    const int axis = shield.Size().x < shield.Size().y ? 0 : 1;
+    const bool isBeforeMiddle = shield.Centre()[axis] < Screen::Size()[axis] / 2.0f;
+    position[axis] = isBeforeMiddle ? shield.max[axis] + half : shield.min[axis] - half;
     return position;
+}
+
+/// Of it and whatever of it hangs out, such as the key caps under a row of buttons; nothing if
+/// none of it is seen.
+std::optional<Rect> ShownBounds(SceneObject& object) {
+    std::optional<Rect> bounds;
+    if (Widget* widget = object.Find<Widget>(); widget && widget->ShownOpacity() > 0) {
+        bounds = widget->ScreenBounds();
+    }
+    for (int i = 0; i < object.ChildCount(); ++i) {
+        SceneObject& child = object.Child(i);
+        if (!child.IsActive()) continue;
+        if (const std::optional<Rect> inner = ShownBounds(child)) {
+            bounds =
+                bounds ? Rect{glm::min(bounds->min, inner->min), glm::max(bounds->max, inner->max)}
+                       : *inner;
+        }
+    }
+    return bounds;
+}
+
+Vec2 OffShields(Vec2 position) {
+    const float clearance = shieldClearance * Canvas::Scale();
+    for (int round = 0; round < shieldRounds; ++round) {
+        bool isClear = true;
+        MarkerShield::ForEach([&](MarkerShield& shield) {
+            if (!Interface::IsShown(shield.Object())) return;
+            const Rect bounds = ShownBounds(shield.Object()).value_or(Rect{});
+            const Rect kept{bounds.min - clearance, bounds.max + clearance};
+            if (kept.Intersection(ScreenMarker::BadgeAt(position)).IsEmpty()) return;
+            position = OffShield(position, kept);
+            isClear = false;
+        });
+        if (isClear) break;
+    }
+    return position;
+}
+
+/// How much of the display that the markers belong to is seen.
+float DisplayOpacity() {
+    if (!MarkerLayer::current) return 1;
+    const SceneObject& display = MarkerLayer::current->Object();
+    const auto* widget = display.Find<Widget>();
+    return widget ? widget->ShownOpacity() : float(display.IsActiveInHierarchy());
 }
 
 }  // namespace
 
+Rect ScreenMarker::BadgeAt(Vec2 position) {
+    const float half = (badgeSide / 2 + rimWidth) * Canvas::Scale();
+    return {position - half, position + half};
+}
+
 std::optional<ScreenMarker::Spot> ScreenMarker::Locate() const {
     const Camera* camera = Camera::Main();
-    if (!camera) return std::nullopt;
+    const float opacity = DisplayOpacity();
+    if (!camera || opacity <= 0) return std::nullopt;
     const Vec3 point = Object().transform.Position() + offset;
     const Vec3 projected = camera->WorldToScreen(point);
     if (projected.z > 0 && Rect{{}, Screen::Size()}.Contains(projected)) {
-        return Spot{BelowShields(projected)};
+        return Spot{OffShields(projected), std::nullopt, opacity};
     }
 
     // Taken from the camera's own axes, which unlike a projection hold beside and behind it too.
@@ -56,7 +108,7 @@ std::optional<ScreenMarker::Spot> ScreenMarker::Locate() const {
 
     const Vec2 centre = Screen::Size() / 2.0f;
     const Vec2 shares = glm::abs(heading) / (centre - edgeMargin * Canvas::Scale());
-    return Spot{BelowShields(centre + heading / std::max(shares.x, shares.y)), heading};
+    return Spot{OffShields(centre + heading / std::max(shares.x, shares.y)), heading, opacity};
 }
 
 void ScreenMarker::Paint(Painter& painter) const {
@@ -67,6 +119,7 @@ void ScreenMarker::Paint(Painter& painter) const {
     Placement placement{.origin = glm::round(spot->position),
                         .basis = glm::mat2(scale),
                         .clip = {{}, Screen::Size()},
+                        .opacity = spot->opacity,
                         .density = scale};
     painter.MoveTo(placement);
     painter.DrawShape(Square(badgeSide), {badgeSide}, {backing});
