@@ -5,8 +5,10 @@
 #include "engine/core/json.h"
 #include "engine/java/desktop_host.h"
 #include "engine/platform/files.h"
+#include "engine/platform/language.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh_renderer.h"
+#include "foundation/localisation/localizator.h"
 #include "foundation/save/keystash_helper.h"
 #include "services/ads/manager.h"
 #include "services/analytics/event_manager.h"
@@ -43,6 +45,8 @@ protected:
                         sent += ';';
                         return JavaResult();
                     });
+        host.Define(services::KioManager::module.pluginClass,
+                    [this](auto, auto&&) { return isAdReady ? JavaResult(true) : JavaResult(); });
     }
 
     /// The first run of a save folder wipes it, so the mission is counted after one.
@@ -79,6 +83,7 @@ protected:
     }
 
     std::string sent;
+    bool isAdReady = false;  ///< On the desktop there never is an ad.
 };
 
 TEST_F(MenuPopupsTest, SpareANewPlayerAndCloseAtOneClick) {
@@ -181,6 +186,41 @@ TEST_F(MenuPopupsTest, ANewGameStartsTheCycleAfreshAndSaysSo) {
     Follow({"New game", "Start over"});
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(sent, "menu_new_game_asked;menu_new_game;");
+}
+
+TEST_F(MenuPopupsTest, EveryWindowSaysWhatItIsAboutAndReadsWholeInEachLanguageAndShape) {
+    // What each says in words besides its picture and its buttons.
+    const std::vector<std::pair<std::string, std::vector<std::string>>> windows{
+        {"StartOffer", {"offer_title", "offer_dog_text"}},
+        {"Offer", {"offer_title", "offer_drone_text"}},
+        {"Video", {"ad_title", "ad_text"}}};
+    // The video window stays only while there is an ad for it.
+    isAdReady = true;
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
+        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
+            settings.device.language = LanguageOfCode(code);
+            settings.width = width;
+            settings.height = height;
+            Restart();
+            AwaitMenu();
+            for (const auto& [id, keys] : windows) {
+                SCOPED_TRACE(id);
+                const services::WindowAsset window =
+                    (*services::InterstitialContainer::Instance)[id]->interstitialWindow;
+                services::InterstitialEventManager::ActivateInterstitialWindow(window, true);
+                Step(3);
+                const SceneObject* shown = FindShown(id);
+                ASSERT_TRUE(shown);
+                for (const std::string& key : keys) {
+                    EXPECT_TRUE(ShowsText(foundation::Localizator::GetString(key))) << key;
+                }
+                for (Text* text : shown->FindAllInChildren<Text>()) support::ExpectToRead(*text);
+                services::InterstitialEventManager::ActivateInterstitialWindow(window, false);
+                Step();
+            }
+        }
+    }
 }
 
 /// The configuration service on loopback answers with the shipped document, but for the schedule.

@@ -58,10 +58,12 @@ SceneObject& CoatLine(Element dialog, const Wardrobe& wardrobe) {
     return line.Object();
 }
 
-void SkinWindow(SceneObject& window, const Caption& title, const Wardrobe& wardrobe) {
+/// Says what the window offers: the look in the picture, for the figure that `wording` names,
+/// whichever of the two bodies the configuration chooses.
+void SkinWindow(SceneObject& window, const Wardrobe& wardrobe, const Caption& wording) {
     Scrim(window);
     WindowAnalytics(window);
-    auto& dialog = Dialog(Filling(window), title, 520);
+    auto& dialog = Dialog(Filling(window), "offer_title", 520);
     Illustration(dialog, wardrobe.Picture(offeredSkin), {0, 220});
     // The configuration says whether the window names the coat or tells of the offer.
     auto& body = window.Add<LumEnableObject>();
@@ -69,6 +71,7 @@ void SkinWindow(SceneObject& window, const Caption& title, const Wardrobe& wardr
     body.objectKeys = {
         {CoatLine(dialog, wardrobe), "Coat"},
         {Aligned(Paragraph(dialog, "Special offer text"), Align::Centre).Object(), "text"}};
+    Aligned(Paragraph(dialog, wording), Align::Centre);
     SceneObject& close = TextButton(dialog, "Got it", Emphasis::Accent).Object();
     close.Add<TimeButton>().interstitialData = EntryOf(window);
     auto& closer = close.Add<InterstitialButton>();
@@ -77,11 +80,11 @@ void SkinWindow(SceneObject& window, const Caption& title, const Wardrobe& wardr
 }
 
 void StartWindow(SceneObject& window) {
-    SkinWindow(window, "wardrobe_dog", Wardrobe::OfDog());
+    SkinWindow(window, Wardrobe::OfDog(), "offer_dog_text");
 }
 
 void OfferWindow(SceneObject& window) {
-    SkinWindow(window, "wardrobe_drone", Wardrobe::OfDrone());
+    SkinWindow(window, Wardrobe::OfDrone(), "offer_drone_text");
 }
 
 void AdWindow(SceneObject& window) {
@@ -89,6 +92,10 @@ void AdWindow(SceneObject& window) {
     Scrim(window, 1);
     WindowAnalytics(window);
     window.Add<BannerHider>();
+    // What the player sees until the ad is drawn over it, and if it never is.
+    auto& words = At(Sized(Column(window, 12), {560, 0}), anchor::centre);
+    Aligned(Heading(words, "ad_title"), Align::Centre);
+    Aligned(Paragraph(words, "ad_text"), Align::Centre);
     auto& ad = window.Add<OrrasystemAdsWindow>();
     ad.interstitialData = EntryOf(window);
     ad.closeButton = At(IconButton(window, "close"), anchor::topRight, Vec2(measure::margin));
