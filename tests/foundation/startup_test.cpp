@@ -123,6 +123,20 @@ TEST_F(StartupTest, EachBrokenFileGivesItsOwnLineAndAFailingExit) {
     logLines.clear();
 }
 
+TEST_F(StartupTest, TheBuildInfoFilesMayHoldCommentsAndTrailingCommas) {
+    EditConfig("am_builds.txt", R"("has_banner": false)", "\"has_banner\": false, // none yet\n");
+    EditConfig("am_project.txt", "{", "{ /* written by hand */");
+    EditConfig("am_project.txt", R"("bottom" })", R"("bottom", })");
+    EditConfig("am_project.txt", R"("2340x1080"])", R"("2340x1080",])");
+    Boot();
+    Step(2);
+    EXPECT_TRUE(*MBuildParams::_loaded && *MProjectInfo::_loaded);
+    EXPECT_FALSE(*MBuildParams::hasBanner);
+    EXPECT_EQ(MProjectInfo::bannerPosition->y, "bottom");
+    EXPECT_FALSE(Lifetime::QuitStatus());
+    EXPECT_THAT(Errors(), testing::IsEmpty());
+}
+
 TEST_F(StartupTest, AnUnreadablePackagedFileIsReportedLikeAMissingOne) {
     settings.streamingAssets = "file://" + settings.streamingAssets;
     std::filesystem::remove(folder.Path() / "config/app_config.json");
