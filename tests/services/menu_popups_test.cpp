@@ -33,7 +33,7 @@ protected:
                     [this](auto, const JavaArguments& arguments) {
                         const auto& name = std::get<std::string>(arguments[0]);
                         if (!name.starts_with("menu_") && !name.starts_with("popup_") &&
-                            !name.starts_with("banner_"))
+                            !name.starts_with("banner_") && !name.starts_with("ads_"))
                             return JavaResult();
                         sent += name;
                         if (arguments.size() > 1) {
@@ -42,6 +42,10 @@ protected:
                         }
                         sent += ';';
                         return JavaResult();
+                    });
+        host.Define(services::KioManager::module.pluginClass,
+                    [this](std::string_view method, auto&&) {
+                        return JavaResult(isAdReady && method == "isContentReadyForEventWithName");
                     });
     }
 
@@ -79,6 +83,7 @@ protected:
     }
 
     std::string sent;
+    bool isAdReady = false;
 };
 
 TEST_F(MenuPopupsTest, SpareANewPlayerAndCloseAtOneClick) {
@@ -181,6 +186,38 @@ TEST_F(MenuPopupsTest, ANewGameStartsTheCycleAfreshAndSaysSo) {
     Follow({"New game", "Start over"});
     EXPECT_EQ(resets, 1);
     EXPECT_EQ(sent, "menu_new_game_asked;menu_new_game;");
+}
+
+TEST_F(MenuPopupsTest, TheVideoWindowTellsWhenItsAdShowsAndWhenItCloses) {
+    AwaitMenu();
+    const services::EntryAsset video = (*services::InterstitialContainer::Instance)["Video"];
+    const auto adEvents = [this] {
+        std::string events;
+        for (auto at = sent.find("ads_"); at != sent.npos; at = sent.find("ads_", at + 1))
+            events += sent.substr(at, sent.find(';', at) - at + 1);
+        return events;
+    };
+    // With no ad, the window closes as it opens and has shown nothing.
+    services::InterstitialManager::ShowInterstitial(video);
+    Step(2);
+    EXPECT_EQ(adEvents(), "");
+
+    isAdReady = true;
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "closed by its button" : "closed as the ad ends");
+        sent.clear();
+        services::InterstitialManager::ShowInterstitial(video);
+        Step(2);
+        EXPECT_EQ(adEvents(), "ads_show_fs;");
+        if (byButton) {
+            Click("Video/close");
+        } else {
+            Manager::onManagerHandler("fullscreenContentDidDisappear", "");
+        }
+        Step(2);
+        EXPECT_FALSE(IsShown("Video"));
+        EXPECT_EQ(adEvents(), "ads_show_fs;ads_close_fs;");
+    }
 }
 
 /// The configuration service on loopback answers with the shipped document, but for the schedule.
