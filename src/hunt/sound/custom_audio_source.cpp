@@ -40,8 +40,10 @@ void CustomAudioSource::OnStarted() {
     }
     preferredVolume = source->volume;
     if (ForceSpartialBlend) source->spatialBlend = 1;
-    UserSettings::SoundVolumeChanged->Add(
-        *this, [this] { source->volume = preferredVolume * UserSettings::SoundVolume(); });
+    if (ScaleWithSoundVolume) {
+        UserSettings::SoundVolumeChanged->Add(
+            *this, [this] { source->volume = preferredVolume * UserSettings::SoundVolume(); });
+    }
     UserSettings::SoundChanged->Add(*this,
                                     [this] { source->SetEnabled(UserSettings::SoundEnabled()); });
 
