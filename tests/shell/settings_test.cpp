@@ -255,7 +255,8 @@ TEST_F(SoundTest, TheGroundIsHeardAndHoldsStillInAPause) {
     const auto all = [](std::string_view name) {
         std::vector<AudioSource*> sources;
         for (auto* keeper : FindComponents<hunt::CustomAudioSource>()) {
-            if (keeper->Object().name == name) sources.push_back(&keeper->Object().Get<AudioSource>());
+            if (keeper->Object().name == name)
+                sources.push_back(&keeper->Object().Get<AudioSource>());
         }
         return sources;
     };

@@ -45,7 +45,8 @@ void Birds(SceneObject& root) {
     };
     const hunt::Clips calls = LoadClips("bird");
     for (const Bird bird : {Bird{0.5f, 2, 5}, Bird{0.3f, 4.5f, 8}}) {
-        auto& song = Ambient(Source(root.AddChild("Birds"), "Ambience", bird.volume), bird.firstCall);
+        auto& song =
+            Ambient(Source(root.AddChild("Birds"), "Ambience", bird.volume), bird.firstCall);
         // They are in every tree, so heard alike everywhere.
         song.ForceSpartialBlend = false;
         song.CustomLoop = true;
