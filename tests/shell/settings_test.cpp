@@ -3,6 +3,7 @@
 
 #include "content/sound/sounds.h"
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effects.h"
@@ -315,6 +316,18 @@ TEST_F(SoundTest, TheGroundIsHeardAndHoldsStillInAPause) {
     EXPECT_EQ(loops[0]->volume, 0.6f);
     EXPECT_FLOAT_EQ(plain.volume, 0.2f);
     EXPECT_EQ(content::Mixer()->Parameter("SoundValue"), -30);
+}
+
+TEST_F(SoundTest, WhetherSoundIsOnChangesNothingOfTheHunt) {
+    std::vector<float> chances;
+    for (const bool isOn : {true, false}) {
+        Restart();
+        UserSettings::SetSoundEnabled(isOn);
+        Open("Location01");
+        Pass(40);
+        chances.push_back(Random::Value());
+    }
+    EXPECT_EQ(chances[0], chances[1]);
 }
 
 TEST_F(SoundTest, APausedSoundStartsAgainWhenTheHuntGoesOn) {
