@@ -96,8 +96,9 @@ TEST(Sounds, NoneClipsOrClicksOrIsOffCentre) {
 }
 
 TEST(Sounds, LoopsHaveNeitherAStepNorADipAtTheSeam) {
-    for (const char* name : {"Sounds/drone_loop.wav", "Sounds/wind_loop.wav",
-                             "Sounds/fire_loop.wav", "Ambience/danger.wav"}) {
+    for (const char* name :
+         {"Sounds/drone_loop.wav", "Sounds/wind_loop.wav", "Sounds/fire_loop.wav",
+          "Sounds/water_loop.wav", "Ambience/danger.wav"}) {
         SCOPED_TRACE(name);
         Recording loop(baked / name);
         const double whole = loop.Power(0, loop.samples.size());

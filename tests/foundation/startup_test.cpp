@@ -96,8 +96,12 @@ TEST_F(StartupTest, EachBrokenFileGivesItsOwnLineAndAFailingExit) {
         {app, "inner_id", "x", "key missing inner_id"},
         {app, "spoor-desktop", "", "key inner_id empty!"},
         {app, R"(languages":)", R"(languages": 5, "x":)", "key missing available_languages"},
-        {app, "build_params", "x", "key missing build_params"},
-        {app, "{", "[", "No file app_config.json"},
+        // A file without its build's group, or one that is no object at all, lacks a text.
+        {app, "build_params", "x", "key missingbuild_type"},
+        {app, R"("build_params": {)", R"("build_params": "release", "x": {)",
+         "key missingbuild_type"},
+        {app, "{", "[", "key missing main_lum_domain"},
+        {app, "{", "", "key missing main_lum_domain"},
         {builtIn, "kioads", "x", "key missing 'kioads_behaviour'"},
         {builtIn, R"("default")", R"("")", "key 'kioads_behaviour' empty"},
         {"am_builds.txt", "true", R"("true")", "MBuildParams.unlock = Incorrect input type!"},
@@ -117,6 +121,20 @@ TEST_F(StartupTest, EachBrokenFileGivesItsOwnLineAndAFailingExit) {
         EXPECT_EQ(*KioParseJsonConfig::isInit, c.file != app);
     }
     logLines.clear();
+}
+
+TEST_F(StartupTest, TheBuildInfoFilesMayHoldCommentsAndTrailingCommas) {
+    EditConfig("am_builds.txt", R"("has_banner": false)", "\"has_banner\": false, // none yet\n");
+    EditConfig("am_project.txt", "{", "{ /* written by hand */");
+    EditConfig("am_project.txt", R"("bottom" })", R"("bottom", })");
+    EditConfig("am_project.txt", R"("2340x1080"])", R"("2340x1080",])");
+    Boot();
+    Step(2);
+    EXPECT_TRUE(*MBuildParams::_loaded && *MProjectInfo::_loaded);
+    EXPECT_FALSE(*MBuildParams::hasBanner);
+    EXPECT_EQ(MProjectInfo::bannerPosition->y, "bottom");
+    EXPECT_FALSE(Lifetime::QuitStatus());
+    EXPECT_THAT(Errors(), testing::IsEmpty());
 }
 
 TEST_F(StartupTest, AnUnreadablePackagedFileIsReportedLikeAMissingOne) {

@@ -35,7 +35,7 @@ protected:
                     [this](auto, const JavaArguments& arguments) {
                         const auto& name = std::get<std::string>(arguments[0]);
                         if (!name.starts_with("menu_") && !name.starts_with("popup_") &&
-                            !name.starts_with("banner_"))
+                            !name.starts_with("banner_") && !name.starts_with("ads_"))
                             return JavaResult();
                         sent += name;
                         if (arguments.size() > 1) {
@@ -46,7 +46,9 @@ protected:
                         return JavaResult();
                     });
         host.Define(services::KioManager::module.pluginClass,
-                    [this](auto, auto&&) { return isAdReady ? JavaResult(true) : JavaResult(); });
+                    [this](std::string_view method, auto&&) {
+                        return JavaResult(isAdReady && method == "isContentReadyForEventWithName");
+                    });
     }
 
     /// The first run of a save folder wipes it, so the mission is counted after one.
@@ -220,6 +222,38 @@ TEST_F(MenuPopupsTest, EveryWindowSaysWhatItIsAboutAndReadsWholeInEachLanguageAn
                 Step();
             }
         }
+    }
+}
+
+TEST_F(MenuPopupsTest, TheVideoWindowTellsWhenItsAdShowsAndWhenItCloses) {
+    AwaitMenu();
+    const services::EntryAsset video = (*services::InterstitialContainer::Instance)["Video"];
+    const auto adEvents = [this] {
+        std::string events;
+        for (auto at = sent.find("ads_"); at != sent.npos; at = sent.find("ads_", at + 1))
+            events += sent.substr(at, sent.find(';', at) - at + 1);
+        return events;
+    };
+    // With no ad, the window closes as it opens and has shown nothing.
+    services::InterstitialManager::ShowInterstitial(video);
+    Step(2);
+    EXPECT_EQ(adEvents(), "");
+
+    isAdReady = true;
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "closed by its button" : "closed as the ad ends");
+        sent.clear();
+        services::InterstitialManager::ShowInterstitial(video);
+        Step(2);
+        EXPECT_EQ(adEvents(), "ads_show_fs;");
+        if (byButton) {
+            Click("Video/close");
+        } else {
+            Manager::onManagerHandler("fullscreenContentDidDisappear", "");
+        }
+        Step(2);
+        EXPECT_FALSE(IsShown("Video"));
+        EXPECT_EQ(adEvents(), "ads_show_fs;ads_close_fs;");
     }
 }
 

@@ -251,7 +251,7 @@ TEST_F(PopupsTest, RemoteValuesSwitchDelayCaptionAndAreHandedOnAsText) {
 
     auto& parser = Spawn<CustomDataParser>([](auto& reader) { reader.dataLink = "Menu/Look"; });
     EXPECT_EQ(parser.GetElement(), R"("CROSS")");
-    for (const char* missing : {"Menu/Look/Deeper", "Nothing/Here"}) {
+    for (const char* missing : {"Menu/Look/Deeper", "Nothing/Here", "", "Menu/", "/Menu"}) {
         parser.Parse(missing);
         EXPECT_EQ(parser.GetElement(), "null");
     }

@@ -1,7 +1,9 @@
 #include <numeric>
+#include <set>
 
 #include "content/sound/sounds.h"
 #include "engine/audio/audio.h"
+#include "engine/core/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effects.h"
@@ -247,6 +249,85 @@ TEST_F(SoundTest, TheMixerFollowsDangerAndPauseAndRecoversInTheMenu) {
     Scenes::Load("MainMenu");
     Step(2);
     EXPECT_EQ(parameter("PitchSound"), 1);
+}
+
+TEST_F(SoundTest, TheGroundIsHeardAndHoldsStillInAPause) {
+    Open("Location01");
+    const auto all = [](std::string_view name) {
+        std::vector<AudioSource*> sources;
+        for (auto* keeper : FindComponents<hunt::CustomAudioSource>()) {
+            if (keeper->Object().name == name)
+                sources.push_back(&keeper->Object().Get<AudioSource>());
+        }
+        return sources;
+    };
+    const std::vector<AudioSource*> loops = [&] {
+        std::vector<AudioSource*> sources = all("Water");
+        EXPECT_EQ(sources.size(), 3u) << "a voice for each lake";
+        for (const char* name : {"Wind", "Crackle"}) sources.push_back(all(name).at(0));
+        return sources;
+    }();
+    const std::vector<AudioSource*> birds = all("Birds");
+    ASSERT_EQ(birds.size(), 2u);
+    EXPECT_EQ(all("Wind")[0]->spatialBlend, 0);
+    EXPECT_EQ(all("Crackle")[0]->spatialBlend, 1);
+    EXPECT_EQ(loops[0]->spatialBlend, 1);
+
+    // The birds call in turn, with songs drawn afresh; the loops never stop.
+    std::set<std::string> songs;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Step();
+        for (const AudioSource* bird : birds) {
+            if (bird->IsPlaying()) songs.insert(bird->clip->name);
+        }
+        if (frame > 60 * 4) {
+            for (const AudioSource* loop : loops) ASSERT_TRUE(loop->IsPlaying()) << frame;
+        }
+    }
+    EXPECT_GE(songs.size(), 3u);
+
+    Press(Key::Escape);
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+        Step();
+        for (const AudioSource* source : birds) ASSERT_FALSE(source->IsPlaying()) << frame;
+        for (const AudioSource* source : loops) ASSERT_FALSE(source->IsPlaying()) << frame;
+    }
+    Press(Key::Escape);
+    Step(2);
+    for (const AudioSource* source : loops) EXPECT_TRUE(source->IsPlaying());
+    EXPECT_TRUE(StepUntil([&] { return birds[0]->IsPlaying() || birds[1]->IsPlaying(); }, 15));
+
+    // With the sound off the loops are silent, and they come back with it.
+    UserSettings::SetSoundEnabled(false);
+    Step(2);
+    for (const AudioSource* source : loops) EXPECT_FALSE(source->IsPlaying());
+    UserSettings::SetSoundEnabled(true);
+    Step(2);
+    for (const AudioSource* source : loops) EXPECT_TRUE(source->IsPlaying());
+
+    // The mixer turns them with the player's volume, so they are not turned down once more; a
+    // source that plays past the mixer's sound group is.
+    auto& plain = CreateObject("Plain").Add<AudioSource>();
+    plain.volume = 0.8f;
+    plain.Object().Add<hunt::CustomAudioSource>();
+    Step();
+    UserSettings::SetSoundVolume(0.25f);
+    Step();
+    EXPECT_EQ(loops[0]->volume, 0.6f);
+    EXPECT_FLOAT_EQ(plain.volume, 0.2f);
+    EXPECT_EQ(content::Mixer()->Parameter("SoundValue"), -30);
+}
+
+TEST_F(SoundTest, WhetherSoundIsOnChangesNothingOfTheHunt) {
+    std::vector<float> chances;
+    for (const bool isOn : {true, false}) {
+        Restart();
+        UserSettings::SetSoundEnabled(isOn);
+        Open("Location01");
+        Pass(40);
+        chances.push_back(Random::Value());
+    }
+    EXPECT_EQ(chances[0], chances[1]);
 }
 
 TEST_F(SoundTest, APausedSoundStartsAgainWhenTheHuntGoesOn) {

@@ -111,7 +111,7 @@ CampFigures BuildCampAtDusk() {
     SceneObject& drone = Stand(scene, "drone", CoatOf("Drone"), dronePlace, 170);
     drone.Add<Drift>().reach = {0.2f, 0.08f, 0.2f};
     AddSoundPlayer();
-    AddSoundscape(scene.camp.fire);
+    AddSoundscape(scene);
     return {hunter, dog, drone};
 }
 

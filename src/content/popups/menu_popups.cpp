@@ -99,6 +99,9 @@ void AdWindow(SceneObject& window) {
     auto& ad = window.Add<OrrasystemAdsWindow>();
     ad.interstitialData = EntryOf(window);
     ad.closeButton = At(IconButton(window, "close"), anchor::topRight, Vec2(measure::margin));
+    auto& analytics = FindObject(schedulerName)->Get<OfferAnalytics>();
+    ad.adShown.Add(analytics, &OfferAnalytics::Interstitial_Impression);
+    ad.adClosed.Add(analytics, &OfferAnalytics::Interstitial_Closed);
 }
 
 EntryAsset Entry(const std::string& id, void (*build)(SceneObject&)) {

@@ -55,7 +55,7 @@ void BuildHunt(const DataNode& hunt) {
     BuildDrone(scene);
     const HuntMenus menus = BuildHuntMenus(scene);
     AddSettingsTabs(scene, menus.pause);
-    AddSoundscape(ground.camp.fire);
+    AddSoundscape(ground);
     BuildRateUs();
 
     if (hunt.Has("survival")) {

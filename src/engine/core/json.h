@@ -16,6 +16,9 @@ using Json = nlohmann::ordered_json;
 Json ParseJson(std::string_view text);
 /// Like `ParseJson`, but a text that does not parse yields null.
 Json ParseJsonOrNull(std::string_view text);
+/// Like `ParseJsonOrNull`, but forgives what a hand-edited file tends to hold: comments, from `//`
+/// to the end of the line or between `/*` and `*/`, and one comma before a closing bracket.
+Json ParseTolerantJsonOrNull(std::string_view text);
 
 /// A member of an object; null if there is no such member, or if `value` is no object at all. So
 /// look-ups can be chained through a document that cannot be trusted.

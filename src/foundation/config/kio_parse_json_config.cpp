@@ -48,18 +48,20 @@ bool Refuse(const char* line) {
 }
 
 bool CheckAppConfig(const std::string& text) {
+    // The four texts come first, so a text that is no JSON object at all, or has no
+    // "build_params", is reported by the first text that it lacks.
     const Json config = ParseJsonOrNull(text);
-    if (!config.is_object()) return Refuse("No file app_config.json");
-    if (!Member(config, Params::BUILD_PARAMS_KEY).is_object()) {
-        return Refuse("In file app_config.json, key missing build_params");
-    }
-
     for (const RequiredText& required : requiredTexts) {
         const Json& value = Member(config, required.group, required.key);
         if (value.is_null()) return Refuse(required.whenMissing);
         if (TextOf(value).empty()) return Refuse(required.whenEmpty);
         *required.value = TextOf(value);
         if (*KioParseJsonConfig::DebugMode) Log::Info("{}{}", required.debugLabel, *required.value);
+    }
+    // These two can no longer fail once the texts are found, but keep their place among the checks.
+    if (!config.is_object()) return Refuse("No file app_config.json");
+    if (!Member(config, Params::BUILD_PARAMS_KEY).is_object()) {
+        return Refuse("In file app_config.json, key missing build_params");
     }
 
     const Json& languages =

@@ -136,7 +136,8 @@ Routine MParseJsonConfig::Read(TypeJson type) {
     if (!packaged->IsDone()) co_await packaged;
 
     FieldReader reader(printDebug);
-    const Json document = ParseJsonOrNull(packaged->Text());
+    // A comment or a trailing comma in these files is forgiven.
+    const Json document = ParseTolerantJsonOrNull(packaged->Text());
     if (!packaged->Error().empty()) {
         reader.Fail(packaged->Error());
     } else if (Member(document, file.topField).is_null()) {

@@ -9,6 +9,14 @@ namespace hunt {
 using namespace engine;
 using foundation::UserSettings;
 
+namespace {
+
+// The clips are drawn from a sequence of their own, so that what is heard, or whether sound is on
+// at all, changes nothing of where the animals go.
+PerRun<RandomStream> clipChoice;
+
+}  // namespace
+
 void CustomAudioSource::Play() {
     if (DelayedStart <= 0) return Begin();
     nextStart.Stop();
@@ -40,8 +48,10 @@ void CustomAudioSource::OnStarted() {
     }
     preferredVolume = source->volume;
     if (ForceSpartialBlend) source->spatialBlend = 1;
-    UserSettings::SoundVolumeChanged->Add(
-        *this, [this] { source->volume = preferredVolume * UserSettings::SoundVolume(); });
+    if (ScaleWithSoundVolume) {
+        UserSettings::SoundVolumeChanged->Add(
+            *this, [this] { source->volume = preferredVolume * UserSettings::SoundVolume(); });
+    }
     UserSettings::SoundChanged->Add(*this,
                                     [this] { source->SetEnabled(UserSettings::SoundEnabled()); });
 
@@ -66,7 +76,8 @@ void CustomAudioSource::Begin() {
     if (!source) source = Object().Get<AudioSource>();
     source->SetEnabled(UserSettings::SoundEnabled());
     if (UserSettings::SoundEnabled()) {
-        if (CustomLoop && !LoopSounds.empty()) source->clip = Random::Pick(LoopSounds);
+        if (CustomLoop && !LoopSounds.empty())
+            source->clip = LoopSounds[clipChoice->Range(0, int(LoopSounds.size()))];
         source->Play();
     }
     // A loop keeps its beat while the sound is off, so that it notices when that changes.

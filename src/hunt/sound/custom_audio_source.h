@@ -17,6 +17,10 @@ public:
     bool CustomLoop = false;  ///< Starts again every `LoopInterval` seconds of game time.
     float LoopInterval = 0;
     Clips LoopSounds;  ///< With none, it repeats the source's own clip.
+    /// Turns the source's volume with the player's sound volume. Leave it off for a source whose
+    /// mixer group follows that volume already, or the source is turned down twice, and only once
+    /// the player has touched the slider.
+    bool ScaleWithSoundVolume = true;
 
     void Play();
     void Stop();

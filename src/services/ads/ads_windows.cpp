@@ -10,10 +10,12 @@ using namespace engine;
 
 using KioManager::Manager;
 
-bool VideoAdsWindow::Present(const std::string& key) const {
+bool VideoAdsWindow::Present(const std::string& key) {
     if (simulationWindow) simulationWindow->SetActive(false);
     if (!Manager::IsContentReadyForEventWithName(key, "")) return false;
     AnalyticsManager::EventManager::LogEvent(key);
+    isShowingAd = true;
+    adShown.Raise();
     return true;
 }
 
@@ -42,6 +44,7 @@ void VideoAdsWindow::OnDisabled() {
     Manager::FullscreenContentWillAppear->Remove(*this);
     Manager::FullscreenContentDidDisappear->Remove(*this);
     Manager::ContentViewIsFailedToShow->Remove(*this);
+    if (std::exchange(isShowingAd, false)) adClosed.Raise();
 }
 
 void OrrasystemAdsWindow::OnEnabled() {

@@ -12,6 +12,10 @@ public:
     engine::Ref<engine::Button> closeButton;
     engine::Ref<engine::SceneObject> simulationWindow;
     EntryAsset interstitialData;
+    /// Raised when the window has asked for its ad, which then covers it.
+    engine::Event<> adShown;
+    /// Raised when a window that showed an ad closes, however it is closed.
+    engine::Event<> adClosed;
 
     /// Also starts the entry's cool-down.
     void CloseWindow() const;
@@ -20,11 +24,13 @@ public:
 
 protected:
     /// Whether there was an ad to ask for.
-    bool Present(const std::string& key) const;
+    bool Present(const std::string& key);
     void CloseWithoutAddTime() const;
 
 private:
     void OnDisabled() override;
+
+    bool isShowingAd = false;
 };
 
 class OrrasystemAdsWindow : public VideoAdsWindow {

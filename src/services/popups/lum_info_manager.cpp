@@ -1,5 +1,6 @@
 #include "services/popups/lum_info_manager.h"
 
+#include <algorithm>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -189,12 +190,12 @@ void InterstitialPlaceButton::OnButtonClicked() {
 
 void CustomDataParser::Parse(std::string_view path) {
     dataLinkArray = {std::string(Self::PROVIDER), std::string(Self::CONFIG)};
-    // Each piece between slashes is a key, empty ones included; an empty path adds none.
-    for (std::size_t start = 0; !path.empty();) {
-        const std::size_t slash = path.find('/', start);
-        dataLinkArray.emplace_back(path.substr(start, slash - start));
-        if (slash == std::string_view::npos) break;
-        start = slash + 1;
+    // An empty path is one empty key, which no value has; it does not name "config" itself.
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        dataLinkArray.emplace_back(path.substr(start, end - start));
+        if (end == path.size()) break;
+        start = end + 1;
     }
     Json node = ParseJsonOrNull(Preferences::GetString(Self::DEFAULT_STORAGE_CONFIGS));
     for (const std::string& key : dataLinkArray) {

@@ -1,7 +1,10 @@
 #include <set>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/curve.h"
+#include "engine/core/json.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
 #include "support/engine_test.h"
@@ -117,6 +120,34 @@ TEST(MathTest, EdgesAreClampedWrappedAndFinite) {
     EXPECT_EQ(curve.Evaluate(9), 30);
     const Gradient fade{{0, colors::white}, {1, colors::clear}};
     EXPECT_EQ(fade.Evaluate(0.5f), colors::white * 0.5f);
+}
+
+TEST(JsonTest, TheTolerantReaderForgivesCommentsAndATrailingCommaButNothingElse) {
+    struct Case {
+        const char* text;
+        const char* read;  // Compact, or "null" for a refusal.
+    };
+    for (const Case c : {
+             Case{R"({"a": [1, 2,], "b": {"c": 3,},})", R"({"a":[1,2],"b":{"c":3}})"},
+             {"{\"a\": 1, // the first\n /* and the\n last */ \"b\": 2 /* , */ , }",
+              R"({"a":1,"b":2})"},
+             {R"(["a // b", "c /* d */", "e,]", "f\",]", "g\\"])",
+              R"(["a // b","c /* d */","e,]","f\",]","g\\"])"},
+             {"[1, 2 // to the end", "null"},
+             {"[1 /* never closed ]", "null"},
+             {"[1,,]", "null"},
+             {"[,]", "null"},
+             {"{,}", "null"},
+             {R"({"a":,})", "null"},
+             {R"({"a": 1 "b": 2})", "null"},
+             {"", "null"},
+         }) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ParseTolerantJsonOrNull(c.text).dump(), c.read);
+    }
+    // The strict reader stays strict.
+    EXPECT_TRUE(ParseJsonOrNull("[1, 2,]").is_null());
+    EXPECT_TRUE(ParseJsonOrNull("[1] // done").is_null());
 }
 
 }  // namespace
