@@ -59,7 +59,7 @@ protected:
         throw std::logic_error("No place is in sight at that distance");
     }
 
-    /// One that grazes and stays put.
+    /// One that stands where it is put.
     Ref<WildAnimal> StandingDeer(float distance) {
         const Ref<WildAnimal> deer = ReleaseInSight("Deer", distance);
         Step(2);
