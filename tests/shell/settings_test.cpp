@@ -62,6 +62,23 @@ TEST_F(SettingsTest, ChoicesSurviveARestartAndApplyWhileTheirPagesAreHidden) {
     EXPECT_NEAR(FindComponent<hunt::FPSController>()->sensitivityX, 0.2f, 0.01f);
 }
 
+TEST_F(SettingsTest, EachLevelSeesAsFarAsItsPresetFromTheLowestThatANewPlayerHas) {
+    AwaitMenu();
+    Open("Location01");
+    Step(2);
+    EXPECT_EQ(Quality::Current().textureLimit, 1);
+    EXPECT_EQ(Quality::Current().shadows, Shadows::Off);
+    EXPECT_FALSE(HasPostProcessing());
+    EXPECT_EQ(Camera::Main()->farClip, 200);
+    Press(Key::Escape);
+    Follow({"Graphics"});
+    for (const float far : {200, 300, 400}) {
+        SCOPED_TRACE(far);
+        Follow({"Quality/right"});
+        EXPECT_EQ(Camera::Main()->farClip, far);
+    }
+}
+
 TEST_F(SettingsTest, AStoredLevelOutOfRangeIsClampedAndTheButtonsStopAtTheEnds) {
     for (const auto& [stored, level, outwards] :
          {std::tuple{-3, 0, "Quality/left"}, {9, 3, "Quality/right"}}) {
