@@ -62,7 +62,7 @@ protected:
         throw std::logic_error("No place is in sight at that distance");
     }
 
-    /// One that grazes and stays put.
+    /// One that stands where it is put.
     Ref<WildAnimal> StandingDeer(float distance) {
         const Ref<WildAnimal> deer = ReleaseInSight("Deer", distance);
         Step(2);
@@ -93,7 +93,7 @@ protected:
     static HunterState HunterIs() { return *VelWeaponEventAggregator::state; }
 };
 
-TEST_F(ShootingTest, AClickOfTheRightButtonTurnsTheScopeAndAHoldScopesWhileHeld) {
+TEST_F(ShootingTest, EachPressOfTheRightButtonTurnsTheScopeHoweverLongItIsHeld) {
     const std::function<void()> click = [this] { Press(Key::MouseRight), Pass(0.6); };
     const std::function<void()> hold = [this] { Hold(Key::MouseRight), Pass(1); };
     const std::function<void()> letGo = [this] { Release(Key::MouseRight), Pass(0.6); };
@@ -106,8 +106,7 @@ TEST_F(ShootingTest, AClickOfTheRightButtonTurnsTheScopeAndAHoldScopesWhileHeld)
         {"a click puts it up", click, true},
         {"a click takes it down", click, false},
         {"a hold puts it up", hold, true},
-        {"letting go takes it down", letGo, false},
-        {"a click puts it up again", click, true},
+        {"letting go leaves it up", letGo, true},
         {"a hold while it is up takes it down", hold, false},
         {"and letting go leaves it down", letGo, false},
     };
@@ -500,7 +499,7 @@ TEST_F(ShootingTest, ThreeFingersWalkLookAndFireAtOnce) {
     Pass(0.5);
 
     EXPECT_GT(glm::distance(HunterAt(), start), 1);
-    EXPECT_GT(Angle(Camera::Main()->Object().transform.Rotation(), facing), 10);
+    EXPECT_GT(Angle(Camera::Main()->Object().transform.Rotation(), facing), 1);
     EXPECT_EQ(Gun().ammo.ammo, 4);
     EXPECT_FALSE(Input::IsCursorLocked());
 }
@@ -517,32 +516,30 @@ TEST_F(ShootingTest, TheLookStickTurnsTheViewAsFarInASecondAtAnyFrameRate) {
         return DeltaAngle(before, EulerAngles(Camera::Main()->Object().transform.Rotation()).y);
     };
     const float atSixty = turn(60);
-    EXPECT_GT(atSixty, 5);
+    EXPECT_GT(atSixty, 2);
     EXPECT_NEAR(turn(20), atSixty, atSixty * 0.1f);
 }
 
-TEST_F(ShootingTest, InTheScopeATremblingThumbHoldsTheAimAndAFullOneStillSwingsIt) {
+TEST_F(ShootingTest, TheLookStickTurnsTheViewByATenthOfItsDeflection) {
     PlayByTouch();
-    Tap(PointOn(*FindShown("run")));  // which holds the breath, so the sway stays out of it
-    Tap(PointOn(*FindShown("scope")));
-    Pass(1);
-    // A head at 100 m is about a quarter of a metre across.
-    const float head = glm::degrees(std::atan(0.25f / 100));
     struct Case {
-        float off, least, most;
+        float off, share;
     };
-    for (const Case c : {Case{4, 0, head}, Case{64, 10, 90}}) {
+    // A full deflection turns the view as a pixel of mouse a frame would.
+    for (const Case c : {Case{16, 0.25f}, Case{32, 0.5f}, Case{64, 1}, Case{128, 1}}) {
         SCOPED_TRACE(fmt::format("thumb {} units off", c.off));
         const float before = EulerAngles(Camera::Main()->Object().transform.Rotation()).y;
-        Touch(1, PointerPhase::Down, {1100, 150});
-        Touch(1, PointerPhase::Move, {1100 + c.off, 150});
+        const Vec2 thumb{1100, 150};
+        const Vec2 pushed = thumb + Vec2(c.off * Canvas::Scale(), 0);
+        Touch(1, PointerPhase::Down, thumb);
+        Touch(1, PointerPhase::Move, pushed);
         Pass(1);
-        Touch(1, PointerPhase::Up, {1100 + c.off, 150});
+        Touch(1, PointerPhase::Up, pushed);
         Pass(1);
         const float turn =
             DeltaAngle(before, EulerAngles(Camera::Main()->Object().transform.Rotation()).y);
-        EXPECT_GE(turn, c.least);
-        EXPECT_LE(turn, c.most);
+        const float expected = c.share * support::DegreesPerPixel() * 60;
+        EXPECT_NEAR(turn, expected, 0.05f * expected);
     }
 }
 
@@ -606,36 +603,54 @@ TEST_F(ShootingTest, ByFingersAloneADeerIsScopedShotAndTheRifleReloadedAndTheHun
     EXPECT_FALSE(Input::IsCursorLocked());
 }
 
-TEST_F(ShootingTest, TheScopedAimSwaysAsFarAtAnyFrameRateAndHoldsStillOnAHeldBreath) {
-    // The farthest the view strays from where it was in so many seconds at so many frames a second.
-    const auto stray = [this](double fps, double seconds) {
-        const Transform& eyes = Camera::Main()->Object().transform;
-        const Vec3 start = EulerAngles(eyes.Rotation());
-        float farthest = 0;
-        for (int frame = 0; frame < int(seconds * fps); ++frame) {
-            application->Step(1 / fps);
-            const Vec3 now = EulerAngles(eyes.Rotation());
-            const Vec2 off{DeltaAngle(start.x, now.x), DeltaAngle(start.y, now.y)};
-            farthest = std::max(farthest, glm::length(off));
-        }
-        return farthest;
+TEST_F(ShootingTest, TheScopedAimDriftsOffUntilItIsBroughtBackAndAHeldBreathStopsIt) {
+    const Transform& eyes = Camera::Main()->Object().transform;
+    // Where the view points, as yaw and pitch in degrees.
+    const auto view = [&eyes] {
+        const Vec3 angles = EulerAngles(eyes.Rotation());
+        return Vec2(angles.y, angles.x);
+    };
+    const auto offFrom = [&view](Vec2 from) {
+        const Vec2 now = view();
+        return glm::length(Vec2(DeltaAngle(from.x, now.x), DeltaAngle(from.y, now.y)));
+    };
+    const auto pass = [this](double fps, double seconds) {
+        for (int frame = 0; frame < int(seconds * fps); ++frame) application->Step(1 / fps);
     };
     for (const double fps : {60.0, 30.0, 20.0}) {
         SCOPED_TRACE(fmt::format("{} frames a second", fps));
-        EXPECT_EQ(stray(fps, 3), 0);
+        const Vec2 held = view();
+        const Vec3 aim = eyes.Position() + eyes.Forward() * 100.0f;
+        pass(fps, 3);
+        EXPECT_EQ(offFrom(held), 0) << "Unscoped, the aim stays put";
+
         Press(Key::MouseRight);
-        stray(fps, 0.6);
-        // Breathing, the sway is there, but it keeps to about a deer's head and neck at 100 m.
-        const float swaying = stray(fps, 20);
-        EXPECT_GT(swaying, 0.02f);
-        EXPECT_LT(swaying, 0.2f);
-        // A held breath settles it back onto the aim, well inside a head at 150 m (0.04 degrees).
+        pass(fps, 0.6);
+        // Breathing, the aim is carried off, well beyond a head at 100 m, and it does not come
+        // back by itself.
+        int frames = 0;
+        for (; frames < int(90 * fps) && offFrom(held) < 0.25f; ++frames)
+            application->Step(1 / fps);
+        EXPECT_LT(frames, int(90 * fps));
         Hold(Key::LeftShift);
-        stray(fps, 3);
-        EXPECT_LT(stray(fps, 5), 0.005f);
+        pass(fps, 3);
+        const Vec2 stopped = view();
+        EXPECT_GT(offFrom(held), 0.15f) << "A held breath stops the drift, but does not undo it";
+        pass(fps, 5);
+        EXPECT_LT(offFrom(stopped), 0.005f);
+        Release(Key::LeftShift);
+
+        // The hunter brings it back with the mouse, and there it stays while he holds his breath.
+        Hold(Key::LeftShift);
+        for (int frame = 0; frame < 120; ++frame) {
+            support::TurnHunter(*this, aim);
+            Step();
+        }
+        pass(fps, 1);
+        EXPECT_LT(offFrom(held), 0.01f);
         Release(Key::LeftShift);
         Press(Key::MouseRight);
-        stray(fps, 0.6);
+        pass(fps, 0.6);
     }
 }
 

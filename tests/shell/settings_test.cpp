@@ -64,6 +64,55 @@ TEST_F(SettingsTest, ChoicesSurviveARestartAndApplyWhileTheirPagesAreHidden) {
     EXPECT_NEAR(FindComponent<hunt::FPSController>()->sensitivityX, 0.2f, 0.01f);
 }
 
+TEST_F(SettingsTest, EachLevelSeesAsFarAsItsPresetFromTheLowestThatANewPlayerHas) {
+    AwaitMenu();
+    Open("Location01");
+    Step(2);
+    EXPECT_EQ(Quality::Current().textureLimit, 1);
+    EXPECT_EQ(Quality::Current().shadows, Shadows::Off);
+    EXPECT_FALSE(HasPostProcessing());
+    EXPECT_EQ(Camera::Main()->farClip, 200);
+    Press(Key::Escape);
+    Follow({"Graphics"});
+    for (const float far : {200, 300, 400}) {
+        SCOPED_TRACE(far);
+        Follow({"Quality/right"});
+        EXPECT_EQ(Camera::Main()->farClip, far);
+    }
+}
+
+TEST_F(SettingsTest, InAHuntABarAtZeroSilencesWithoutSwitchingOffAndItsButtonSwitches) {
+    AwaitMenu();
+    Open("Location01");
+    Step(2);
+    Press(Key::Escape);
+    Step(16);
+    struct Channel {
+        std::string row;
+        bool (*isOn)();
+        float (*volume)();
+    };
+    for (const Channel& c :
+         {Channel{"Sound volume", UserSettings::SoundEnabled, UserSettings::SoundVolume},
+          Channel{"Music volume", UserSettings::MusicEnabled, UserSettings::MusicVolume}}) {
+        SCOPED_TRACE(c.row);
+        Slide(c.row, 0.8f);
+        Slide(c.row, -0.1f);
+        EXPECT_EQ(c.volume(), 0);
+        EXPECT_TRUE(c.isOn());
+        Slide(c.row, 0.7f);
+        EXPECT_NEAR(c.volume(), 0.7f, 0.02f);
+        EXPECT_TRUE(c.isOn());
+
+        Follow({c.row + "/Mute"});
+        EXPECT_FALSE(c.isOn());
+        EXPECT_EQ(c.volume(), 0);
+        Follow({c.row + "/Mute"});
+        EXPECT_TRUE(c.isOn());
+        EXPECT_NEAR(c.volume(), 0.7f, 0.02f);
+    }
+}
+
 TEST_F(SettingsTest, AStoredLevelOutOfRangeIsClampedAndTheButtonsStopAtTheEnds) {
     for (const auto& [stored, level, outwards] :
          {std::tuple{-3, 0, "Quality/left"}, {9, 3, "Quality/right"}}) {

@@ -38,17 +38,14 @@ inline float TurnHunter(InputDriver& player, engine::Vec3 point) {
 inline float TurnHunterByThumb(InputDriver& player, int finger, engine::Vec2 thumb,
                                engine::Vec3 point) {
     using namespace engine;
-    const auto& sticks = hunt::GunHanddle::instance->Object().Get<hunt::FPSInputMobileController>();
     const Stick* look = nullptr;
     for (const Stick* stick : FindComponents<Stick>()) {
         if (stick->verticalAxis == "VerticalY") look = stick;
     }
     const Vec2 error = AimError(point);
-    // A full deflection turns the view as far as `lookReach` pixels of mouse in a frame, and the
-    // turn grows with the square of the deflection.
-    const Vec2 turn = error * 0.3f / (DegreesPerPixel() * sticks.lookReach);
-    const float reach = glm::length(turn);
-    const Vec2 deflection = reach > 0 ? turn / reach * std::sqrt(std::min(reach, 1.0f)) : Vec2();
+    // A full deflection turns the view as far as a pixel of mouse in a frame.
+    Vec2 deflection = error * 0.3f / DegreesPerPixel();
+    deflection /= std::max(1.0f, glm::length(deflection));
     player.Touch(finger, PointerPhase::Move, thumb + deflection * look->radius * Canvas::Scale());
     return glm::length(error);
 }

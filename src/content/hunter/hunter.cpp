@@ -179,7 +179,6 @@ SceneObject& BuildHunter(HuntScene& scene) {
     // Input comes before the view, and the view before the weapon that aims along it.
     auto& keys = hunter.Add<FPSInputController>();
     auto& fingers = hunter.Add<FPSInputMobileController>();
-    fingers.lookReach = 18;
     fingers.SetEnabled(false);
     auto& view = hunter.Add<FPSController>();
     view.FPSCamera = eyes;

@@ -47,26 +47,36 @@ VolumeRow Volume(Element page, const Caption& caption, const std::string& icon, 
     return {*bar.slider, mute, onIcon, offIcon.Object()};
 }
 
+/// The row's button is the switch, as the main menu's sound and music buttons are: switched off,
+/// the bar pulls its slider to 0, and switched on, it puts it back. Its icon shows the switch, so
+/// that a bar moved to 0 in a hunt, which only silences, still shows it on.
+void Switches(const VolumeRow& row, VolumeBar& bar, bool (*isOn)(), void (*setOn)(bool),
+              PerRun<Event<>>& switched) {
+    const Ref<SceneObject> on = row.onIcon, off = row.offIcon;
+    const auto show = [on, off, isOn] {
+        on->SetActive(isOn());
+        off->SetActive(!isOn());
+    };
+    show();
+    switched->Add(bar, show);
+    row.mute.clicked.Add(bar, [isOn, setOn] { setOn(!isOn()); });
+}
+
 void SoundPage(Element page, SceneObject& logic) {
-    const VolumeRow sound = Volume(page, "Sound", "sound", logic.Add<VelSoundValueBar>());
+    auto& soundBar = logic.Add<VelSoundValueBar>();
+    const VolumeRow sound = Volume(page, "Sound", "sound", soundBar);
     Divider(page);
-    const VolumeRow music = Volume(page, "Music", "music", logic.Add<VelMusicValueBar>());
+    auto& musicBar = logic.Add<VelMusicValueBar>();
+    const VolumeRow music = Volume(page, "Music", "music", musicBar);
     // Before anything listens, so that showing the volumes does not store them again.
     UserSettings::ReadPrefs();
     sound.slider.SetValue(UserSettings::SoundVolume());
     music.slider.SetValue(UserSettings::MusicVolume());
 
-    auto& panel = logic.Add<GameSettingPanel>();
-    panel.Sound = sound.slider;
-    panel.SoundEnable = sound.onIcon;
-    panel.SoundDisable = sound.offIcon;
-    sound.slider.changed.Add(panel, &GameSettingPanel::SetSoundVolume);
-    sound.mute.clicked.Add(panel, &GameSettingPanel::SoundButtonClick);
-    panel.Music = music.slider;
-    panel.MusicEnable = music.onIcon;
-    panel.MusicDisable = music.offIcon;
-    music.slider.changed.Add(panel, &GameSettingPanel::SetMusicVolume);
-    music.mute.clicked.Add(panel, &GameSettingPanel::MusicButtonClick);
+    Switches(sound, soundBar, UserSettings::SoundEnabled, UserSettings::SetSoundEnabled,
+             UserSettings::SoundChanged);
+    Switches(music, musicBar, UserSettings::MusicEnabled, UserSettings::SetMusicEnabled,
+             UserSettings::MusicChanged);
 }
 
 void GraphicsPage(Element page, GraphicSettings& settings) {

@@ -109,19 +109,7 @@ void Prey::OnEscape() {
 
 void Prey::OnStarted() {
     WildAnimal::OnStarted();
-    Every(0.5f, 10, [this] {
-        NewPosition();
-        Graze();
-    });
-}
-
-void Prey::Graze() {
-    if (state != State::Normal) return;
-    agent->isStopped = true;
-    // It may have been shot meanwhile, and have lost its legs.
-    After(Random::Range(grazing.x, grazing.y), [this] {
-        if (agent) agent->isStopped = false;
-    });
+    Every(0.5f, 10, [this] { NewPosition(); });
 }
 
 SceneObject* Prey::ChooseWayPoint() const {
@@ -129,7 +117,6 @@ SceneObject* Prey::ChooseWayPoint() const {
 }
 
 void Prey::Escape() {
-    agent->isStopped = false;
     if (!target) target = ChooseWayPoint();
     Travel(mobileSpeedRun, nearEnough);
 }
@@ -191,8 +178,6 @@ void Predator::Attack() {
 
 Routine Predator::AttackStepjob() {
     attackFlag = true;
-    // Its feet stay where they are while it bites: the clip has a lunge of its own.
-    agent->isStopped = true;
     After(0.25f, [this] { AttackAudioPlay(); });
     anim->SetBool("Attack", true);
     Transform& pose = agent->Object().transform;
@@ -202,7 +187,6 @@ Routine Predator::AttackStepjob() {
     co_await GameSeconds(biteWait);
     // It may have been shot in the middle of the bite.
     if (anim) anim->SetBool("Attack", false);
-    if (agent) agent->isStopped = false;
     attackFlag = false;
 }
 

@@ -48,10 +48,6 @@ private:
 
 class Prey : public WildAnimal {
 public:
-    /// Seconds, least and most, that a calm animal stands and grazes before it sets off for a
-    /// fresh way-point.
-    engine::Vec2 grazing{3, 6};
-
     void OnEscape() override;
     /// Has it choose a fresh way-point.
     void NewPosition() { target = nullptr; }
@@ -61,8 +57,6 @@ protected:
     void OnStarted() override;
 
 private:
-    /// Its way is chosen and its pace set meanwhile; only its feet wait.
-    void Graze();
     engine::SceneObject* ChooseWayPoint() const override;
     void Escape() override;
     void Flair() override;

@@ -22,9 +22,6 @@ constexpr std::string_view distanceKey = "d";
 // The view's easings and the aim's wander were set frame by frame at sixty frames a second. They
 // keep that pace in time, or a slow window would hold the recoil longer and wander less.
 constexpr double tuningFrame = 1.0 / 60;
-// Seconds in which the wander gives up most of its reach, so that it sways about the aim instead
-// of carrying it off.
-constexpr float wanderSettling = 1;
 
 /// The part of a gap that an easing which closes `perFrame` of it a frame closes in `seconds`.
 float Easing(float perFrame, float seconds) {
@@ -94,7 +91,7 @@ void FPSController::OnPhysicsStep() {
 
 void FPSController::Wander() {
     if (!Noise) {
-        wobble = wander = {};
+        wobble = {};
         wanderedUntil = Time::Now();
         return;
     }
@@ -106,8 +103,9 @@ void FPSController::Wander() {
         const Vec2 pull{noiseX * std::cos(now) * Random::Range(-10, 10),
                         noiseY * std::sin(now) * Random::Range(-10, 10)};
         wobble += (pull / 5.0f - wobble) / 100.0f;
-        // A held breath feeds it nothing, and it settles back onto the aim.
-        wander += wobble * breathHolderVal - wander * float(tuningFrame) / wanderSettling;
+        // It moves where the hunter holds the rifle, so the aim drifts off until he brings it
+        // back. A held breath stops the drift where it is.
+        rotationTemp += wobble * breathHolderVal;
     }
 }
 
@@ -123,8 +121,7 @@ void FPSController::Turn() {
     rotation.y = std::clamp(rotation.y, minimumY, maximumY);
     rotationTemp.y = std::clamp(rotationTemp.y, minimumY, maximumY);
 
-    const Vec2 view = rotation + wander;
-    FPSmain->transform.SetLocalRotation(startRotation * Euler(-view.y - stunY, view.x, 0));
+    FPSmain->transform.SetLocalRotation(startRotation * Euler(-rotation.y - stunY, rotation.x, 0));
     if (body) body->transform.SetLocalRotation(startRotation * Euler(0, rotation.x, 0));
 }
 

@@ -63,8 +63,7 @@ private:
     engine::Vec2 mouseDirection;
     engine::Vec2 rotation;      ///< Yaw to the right and pitch upwards, in degrees,
     engine::Vec2 rotationTemp;  ///< and where they are heading.
-    engine::Vec2 wobble;        ///< How fast the aim wanders, in degrees a sixtieth of a second,
-    engine::Vec2 wander;        ///< and how far it has gone from where the hunter holds it.
+    engine::Vec2 wobble;        ///< How fast the aim wanders, in degrees a sixtieth of a second.
     double wanderedUntil = 0;
     float stunY = 0;
     float breathHolderValtarget = 1, breathHolderVal = 1;

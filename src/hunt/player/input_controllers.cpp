@@ -55,27 +55,11 @@ void FPSInputController::ReadCommands() {
     Sprint(*FPSmotor, Input::IsHeld(Key::LeftShift));
 
     if (Input::WasPressed("Fire1")) gunHanddle->Shoot();
-    Scope();
+    if (Input::WasPressed("Fire2")) gunHanddle->Zoom();
     const float wheel = Input::Axis("Mouse ScrollWheel");
     if (wheel != 0 && ZoomSlider) ZoomSlider->ZoomDelta(wheel > 0 ? 1 : -1);
     if (Input::WasPressed(Key::R)) gunHanddle->Reload();
     if (Input::WasPressed(Key::Q) && Dog) Dog->SwichState();
-}
-
-bool FPSInputController::IsScoped() const {
-    return gunHanddle->CurrentGun && gunHanddle->CurrentGun->Zooming;
-}
-
-void FPSInputController::Scope() {
-    // A click puts the scope up or down. Held a while, the button keeps it up only while it is
-    // held, so that a quick look through it ends when the finger lets go.
-    if (Input::WasPressed("Fire2")) {
-        gunHanddle->Zoom();
-        scopedAt = IsScoped() ? Time::RealNow() : -1;
-    }
-    if (!Input::WasReleased(Input::Button("Fire2")) || scopedAt < 0) return;
-    if (Time::RealNow() - scopedAt >= longestClick && IsScoped()) gunHanddle->Zoom();
-    scopedAt = -1;
 }
 
 void FPSInputMobileController::OnShot() {
@@ -100,13 +84,11 @@ void FPSInputMobileController::OnCreated() {
 }
 
 void FPSInputMobileController::OnFrame() {
-    // The stick sets how fast the view turns, as it did in a frame at sixty a second, so that a
-    // slow screen does not turn it slower.
-    // Squared, as the walking stick is: a thumb never holds quite still, and in the scope a
-    // linear stick turned its tremble of a millimetre into a drift off the deer's head.
+    // A tenth of the stick is the look of a frame at sixty a second. It keeps that pace in time,
+    // so that a slow screen does not turn the view slower.
     const Vec2 stick{Input::Axis("HorizontalX"), Input::Axis("VerticalY")};
     const float frames = Time::RealDelta() * 60;
-    Steer(*FPSmotor, IsHunterFree(), stick * glm::length(stick) * lookReach / 10.0f * frames);
+    Steer(*FPSmotor, IsHunterFree(), stick / 10.0f * frames);
     if (Input::IsTouchScreen()) Sprint(*FPSmotor, isSprinting);
 }
 

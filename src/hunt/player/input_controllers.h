@@ -21,23 +21,14 @@ private:
     void OnStarted() override;
     void OnFrame() override;
     void ReadCommands();
-    void Scope();
-    bool IsScoped() const;
-
-    /// Seconds of real time: a right button held longer scopes only while it is held.
-    static constexpr double longestClick = 0.3;
 
     engine::Ref<GunHanddle> gunHanddle;
     engine::Ref<FPSController> FPSmotor;
-    double scopedAt = -1;  ///< When the right button put the scope up, while it is still held.
 };
 
 /// Two sticks; the buttons call the static functions.
 class FPSInputMobileController : public engine::Component {
 public:
-    /// A full deflection of the look stick counts as so many pixels of mouse in a frame; half
-    /// of one, a quarter as many.
-    float lookReach = 1;
     /// Switched rather than held, since both thumbs are on the sticks.
     bool isSprinting = false;
 

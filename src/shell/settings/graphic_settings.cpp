@@ -22,8 +22,8 @@ constexpr std::string_view viewDistanceKey = "ViewDistance";
 // Level, texture limit, anti-aliasing, vertical sync, shadows and their resolution, and the share
 // of the grass. The two lowest differ mostly in the grass, which is what a slow phone can spare.
 constexpr GraphicSettings::Preset presets[] = {
-    {{0, 1, 0, 0, Shadows::Off, ShadowResolution::Low, 0.5f}, 3, false},
-    {{1, 0, 0, 0, Shadows::Off, ShadowResolution::Low, 0.8f}, 3, false},
+    {{0, 1, 0, 0, Shadows::Off, ShadowResolution::Low, 0.5f}, 2, false},
+    {{1, 0, 0, 0, Shadows::Off, ShadowResolution::Low, 0.8f}, 2, false},
     {{2, 0, 0, 1, Shadows::Hard, ShadowResolution::Low, 1}, 3, true},
     {{3, 0, 0, 1, Shadows::Soft, ShadowResolution::Medium, 1}, 4, true},
 };

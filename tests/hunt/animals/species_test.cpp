@@ -24,25 +24,26 @@ TEST_F(SpeciesTest, PreyThatSeesTheHunterRunsAwayAndCalmsDownThere) {
     }
 }
 
-TEST_F(SpeciesTest, CalmPreyStandsAndGrazesBetweenWalksAndBoltsFromThere) {
+TEST_F(SpeciesTest, CalmPreyWalksOnFromPointToPointAndBoltsFromThere) {
     for (const char* name : {"Deer", "Fox", "Boar"}) {
         SCOPED_TRACE(name);
         WildAnimal& prey = Release(name, 60);
+        Pass(1);
+        // It goes on from point to point, and heads for a fresh one every ten seconds, without
+        // stopping on the way.
         int standing = 0;
-        int grazing = 0;
-        const int frames = 30 * 60;
+        float walked = 0;
+        const int frames = 60 * 60;
         for (int frame = 0; frame < frames; ++frame) {
+            const Vec3 from = prey.Object().transform.Position();
             Step();
-            if (glm::length(prey.agent->Velocity()) > 0.01f) continue;
-            ++standing;
-            if (prey.anim->GetFloat("Speed") < 0.05f) ++grazing;
+            if (glm::length(Flat(prey.agent->Velocity())) < 0.1f) ++standing;
+            walked += glm::distance(Flat(from), Flat(prey.Object().transform.Position()));
         }
-        // From three to six seconds in every ten.
-        EXPECT_THAT(standing, testing::AllOf(testing::Ge(frames / 4), testing::Le(frames * 2 / 3)));
-        EXPECT_GT(grazing, frames / 5);
+        EXPECT_LT(standing, frames / 100);
+        EXPECT_GT(walked, 0.8f * prey.SpeedWalk * 60);
         EXPECT_EQ(prey.state, State::Normal);
 
-        ASSERT_TRUE(StepUntil([&] { return glm::length(prey.agent->Velocity()) == 0; }, 10));
         hunter->transform.SetPosition(prey.Object().transform.Position() + Vec3(0, 0, 10));
         Step();
         EXPECT_EQ(prey.state, State::Escape);
@@ -116,24 +117,23 @@ TEST_F(SpeciesTest, APredatorChargesAndKeepsBitingFromOutsideTheHunter) {
     }
 }
 
-TEST_F(SpeciesTest, APredatorStandsWhileItBitesThoughTheHunterBacksAway) {
+TEST_F(SpeciesTest, APredatorChasesTheHunterWhileItBitesHimAsHeBacksAway) {
     for (const char* name : {"Wolf", "Bear", "Lynx", "Yeti"}) {
         SCOPED_TRACE(name);
         WildAnimal& predator = Release(name, 20);
         const auto isBiting = [&] { return predator.anim->GetBool("Attack"); };
         ASSERT_TRUE(StepUntil(isBiting));
-        const Vec3 standing = predator.Object().transform.Position();
+        const Vec3 bitAt = predator.Object().transform.Position();
+        const Vec3 hunterAt = hunter->transform.Position();
         int frames = 0;
         for (; isBiting(); ++frames) {
-            EXPECT_LT(glm::distance(Flat(predator.Object().transform.Position()), Flat(standing)),
-                      1e-3f);
             hunter->transform.SetPosition(hunter->transform.Position() - axis::forward * 0.02f);
             Step();
         }
         EXPECT_GT(frames, 20);
-        // And then it follows.
-        Pass(1);
-        EXPECT_GT(glm::distance(predator.Object().transform.Position(), standing), 0.5f);
+        const float backed = glm::distance(hunter->transform.Position(), hunterAt);
+        EXPECT_GT(glm::distance(Flat(predator.Object().transform.Position()), Flat(bitAt)),
+                  0.5f * backed);
         hunter->transform.SetPosition({});
         Destroy(predator.Object());
     }
@@ -183,7 +183,7 @@ TEST_F(SpeciesTest, AFootThatIsDownStaysWhereItIs) {
             hunter->transform.SetPosition({0, 0, -110});
             WildAnimal& animal = Release(species.name, 0);
             animal.state = state;
-            // Past the grazing that a calm one begins with.
+            // Up to its pace, whichever it is.
             Pass(8);
 
             const Transform& foot = animal.body->GetChild("HindLeftFoot").transform;
