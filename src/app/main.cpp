@@ -1,6 +1,7 @@
 /// The `spoor` program: options and settings in, frames until the game quits.
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include <fmt/core.h>
@@ -11,7 +12,11 @@
 #include "engine/core/time.h"
 #include "engine/platform/files.h"
 #include "engine/platform/lifetime.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/resources.h"
+#include "foundation/localisation/localizator.h"
 
 namespace app {
 namespace {
@@ -52,11 +57,30 @@ content::GameSettings GameSettings(const Options& options) {
     };
 }
 
+/// In a box as well, for a player who started the game from a desktop's launcher and sees no
+/// terminal. The run that would look the words up never began, so this sets up what they need.
+void TellOfSecondCopy(const ApplicationSettings& settings) {
+    Device::Current() = settings.device;
+    Resources::AddRoot(ProgramFolder() / "assets");
+    *foundation::Localizator::DebugMode = false;
+    Window::ShowFault("Spoor",
+                      fmt::format("{}\n\n{}", foundation::Localizator::GetString("Second copy"),
+                                  settings.saveFolder.string()));
+}
+
 ExitStatus Play(const Options& options) {
-    Application application(EngineSettings(options));
+    const ApplicationSettings settings = EngineSettings(options);
+    std::optional<Application> application;
+    try {
+        application.emplace(settings);
+    } catch (const SaveFolderTaken& failure) {
+        fmt::print(stderr, "spoor: {}\n", failure.what());
+        TellOfSecondCopy(settings);
+        return ExitStatus::Fault;
+    }
     content::StartGame(GameSettings(options));
     while (!Lifetime::QuitStatus()) {
-        application.StepInRealTime();
+        application->StepInRealTime();
         if (Time::Frame() == options.frames) Lifetime::Quit();
     }
     if (!options.screenshot.empty()) Graphics::Screenshot().Write(options.screenshot);

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/preference_file.h"
 #include "engine/render/texture.h"
 #include "support/temporary_folder.h"
 
@@ -53,6 +54,14 @@ TEST_F(ProgramTest, WithoutADisplayItSaysWhatItNeedsAndFails) {
     EXPECT_EQ(status, 1);
     EXPECT_THAT(output, HasSubstr("spoor: There is no usable display. Start the game from a "
                                   "desktop, or give it a virtual screen with xvfb-run."));
+}
+
+TEST_F(ProgramTest, ASecondCopyOnTheSameSavesSaysSoAndQuitsWithoutWaitingForABox) {
+    // Nothing would show the box, and nobody could click it away.
+    const engine::PreferenceFile first(folder.Path());
+    const auto [status, output] = Spoor("--frames 5");
+    EXPECT_EQ(status, 1);
+    EXPECT_THAT(output, HasSubstr("spoor: Another copy of the game is using the saves in"));
 }
 
 TEST_F(ProgramTest, StartsWithoutANetworkAndListsItsPlugIns) {

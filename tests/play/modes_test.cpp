@@ -1,4 +1,5 @@
 #include "content/items/catalogue.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/environment.h"
 #include "foundation/save/keystash_helper.h"
 #include "hunt/animals/hit_zones.h"
@@ -102,6 +103,29 @@ TEST_F(ModesTest, FiveWavesAreFoughtToTheWin) {
         EXPECT_EQ(KeystashHelper::GetInt("AllDeath") - deaths, 11);
         EXPECT_TRUE(IsShown("Victory"));
     }
+}
+
+TEST_F(ModesTest, ABalanceWithoutABaseSpeedLeavesTheHunterWalkingAndTheWavesEnding) {
+    ExpectError("\"BaseSpeed\"");
+    // Once the first run has met this version, a cached answer is kept.
+    ASSERT_TRUE(Reaches("MainMenu"));
+    for (const char* base : {"", R"("BaseSpeed": 0,)"}) {
+        SCOPED_TRACE(base);
+        // The service cannot be reached, so the next run takes this for its last answer.
+        Preferences::SetString(
+            "default_storage_config",
+            fmt::format(R"({{"balance": {{"config": {{{} "Animals": [{{"Id": "wolf"}}]}}}}}})",
+                        base));
+        Restart();
+        Open("Survival01");
+        const Vec3 start = HunterAt();
+        Hold(Key::W);
+        Pass(1);
+        Release(Key::W);
+        EXPECT_GT(glm::distance(HunterAt(), start), 2);
+        ASSERT_TRUE(FightsToTheWin());
+    }
+    EXPECT_EQ(Logged("\"BaseSpeed\""), 2);
 }
 
 TEST_F(ModesTest, TheLastWaveLoopsAndLeavingTheSceneStartsNoOther) {

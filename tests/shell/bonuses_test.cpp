@@ -123,16 +123,72 @@ TEST_F(BonusTest, TheFreePrizeCountsDaysAndSurvivesAnUnreadableDate) {
     Settle();
     EXPECT_TRUE(ShowsText("00:5"));
 
+    // A day counts as hours on a prize that comes only every other day.
+    Scenes::Register({"Rare prize", [] {
+                          auto& prize = CreateObject("Rare prize").Add<FreeBonus>();
+                          prize.waitingTime = 2 * 24 * 60;
+                          prize.bonusPanel = CreateObject("Panel");
+                          prize.prizeButton = CreateObject("Button").Add<Button>();
+                          prize.TimerText = prize.ButtonTimerText =
+                              prize.prizeButton->Object().AddChild("Text").Add<Text>();
+                      }});
     FreeBonus::SetNewBonusDate(24 * 60);
-    Open("MainMenu");
-    Step(16);
-    EXPECT_FALSE(IsShown("Free prize/close"));
-    EXPECT_TRUE(ShowsText("23:59:5") || ShowsText("24:00:00"));
+    Open("Rare prize");
+    EXPECT_FALSE(FindObject("Panel")) << "The panel stays shut while the prize is not ready";
+    EXPECT_THAT(FindComponent<FreeBonus>()->TimerText->text,
+                testing::AnyOf(testing::StartsWith("23:59:5"), "24:00:00"));
 
     KeystashHelper::SetString("DateBonusNew", "soon");
     Open("MainMenu");
     Follow({"Free prize/Get a prize"});
     EXPECT_EQ(Gold(), startingGold + 100);
+}
+
+TEST_F(BonusTest, TheFreePrizeNeverWaitsLongerThanItsHourWhateverTheClockDid) {
+    using namespace std::chrono_literals;
+    // The device's clock, which the player may set at will.
+    TimeSpan shift{0};
+    settings.device.clock = [clock = settings.device.clock, &shift] { return clock() + shift; };
+    Restart();
+    const auto countdown = [] { return FindComponent<FreeBonus>()->TimerText->text; };
+    using testing::StartsWith;
+    struct Case {
+        const char* what;
+        TimeSpan atPrize, afterwards;
+    };
+    for (const Case c :
+         {Case{"put back two days", 0h, -48h}, Case{"put back four hundred days", 0h, -400 * 24h},
+          Case{"two days fast, then put right", 48h, 0h}}) {
+        SCOPED_TRACE(c.what);
+        KeystashHelper::DeleteKey("DateBonusNew");
+        shift = c.atPrize;
+        Open("MainMenu");
+        AwaitMenu();
+        Follow({"Gold shop", "Free prize/Get a prize"});
+        shift = c.afterwards;
+        Pass(1.5);
+        EXPECT_THAT(countdown(), StartsWith("00:59:5")) << "No more than the hour";
+        Restart();
+        Settle();
+        Follow({"Gold shop"});
+        EXPECT_THAT(countdown(), StartsWith("00:59:5")) << "Nor after a restart";
+        shift += 1h;
+        Pass(1.5);
+        EXPECT_EQ(countdown(), "Get a prize") << "An hour later by the clock";
+    }
+    // A clock put forward still brings the prize at once.
+    Open("MainMenu");
+    AwaitMenu();
+    Follow({"Gold shop", "Free prize/Get a prize"});
+    shift += 10min;
+    Pass(1.5);
+    EXPECT_THAT(countdown(), StartsWith("00:49:5"));
+    shift += 50min;
+    Pass(1.5);
+    EXPECT_EQ(countdown(), "Get a prize");
+    const int gold = Gold();
+    Follow({"Free prize/Get a prize"});
+    EXPECT_EQ(Gold(), gold + 50);
 }
 
 }  // namespace

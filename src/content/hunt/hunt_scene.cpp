@@ -1,5 +1,6 @@
 #include "content/hunt/hunt_scene.h"
 
+#include "content/popups/save_notices.h"
 #include "content/theme/theme.h"
 #include "hunt/inventory/inventory.h"
 #include "hunt/inventory/inventory_interface.h"
@@ -13,6 +14,7 @@ using namespace engine;
 using namespace hunt;
 
 HuntScene BeginHunt(GroundScene& ground) {
+    AddSavingNotice();
     CreateObject("Weapon events").Add<VelWeaponEventAggregator>();
     auto& menu = CreateObject("Menu").Add<NGameMenu>();
     // The inventory starts ahead of the hunter, who puts the starter rifle into it.

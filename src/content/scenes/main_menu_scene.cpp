@@ -5,6 +5,7 @@
 #include "content/menu/top_bar.h"
 #include "content/popups/menu_popups.h"
 #include "content/popups/menu_services.h"
+#include "content/popups/save_notices.h"
 #include "content/scenes/menu_scenes.h"
 #include "content/settings/controls_chart.h"
 #include "content/settings/settings_pages.h"
@@ -225,6 +226,8 @@ void BuildScene() {
     auto& corner = At(Box(front, "Log corner", Vec2(measure::touchTarget)), anchor::bottomLeft);
     corner.Add<Button>();
     corner.Add<foundation::ButtonLogger>();
+    AddSavingNotice();
+    TellOfADamagedSave();
 }
 
 }  // namespace

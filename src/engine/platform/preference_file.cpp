@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/platform/preferences.h"
 
 namespace engine {
 namespace {
@@ -147,7 +148,7 @@ void PreferenceFile::ClaimFolder() {
     claim = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (claim >= 0 && flock(claim, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
         close(std::exchange(claim, -1));
-        throw std::runtime_error(
+        throw SaveFolderTaken(
             fmt::format("Another copy of the game is using the saves in {}", folder.string()));
     }
 }
@@ -186,13 +187,14 @@ PreferenceValues PreferenceFile::ReadRows() {
 }
 
 void PreferenceFile::SetAside(const std::string& reason) {
-    fs::path aside;
+    aside.clear();
     for (int number = 1; aside.empty() || fs::exists(aside); ++number) {
         aside = fmt::format("{}.damaged-{}", path.string(), number);
     }
     std::error_code failure;
     fs::rename(path, aside, failure);
     if (failure) {
+        aside.clear();
         throw std::runtime_error(fmt::format("The save {} is damaged ({}) and cannot be moved: {}",
                                              path.string(), reason, failure.message()));
     }

@@ -17,6 +17,7 @@ struct Store {
     int batches = 0;
     bool isSaveDue = false;
     bool hasFailed = false;
+    std::filesystem::path damagedSave;
 };
 PerRun<Store> store;
 
@@ -89,6 +90,14 @@ void Preferences::Save() {
     }
 }
 
+bool Preferences::IsFailing() {
+    return store->hasFailed;
+}
+
+std::filesystem::path Preferences::DamagedSaveKeptAs() {
+    return store->damagedSave;
+}
+
 Preferences::Batch::Batch() {
     ++store->batches;
 }
@@ -98,7 +107,9 @@ Preferences::Batch::~Batch() {
 }
 
 void Preferences::Open(const std::filesystem::path& folder) {
-    store->values = store->file.emplace(folder).Read();
+    PreferenceFile& file = store->file.emplace(folder);
+    store->values = file.Read();
+    store->damagedSave = file.SetAsideAs();
 }
 
 }  // namespace engine

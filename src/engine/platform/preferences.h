@@ -3,10 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+/// Another copy of the game holds the save folder.
+struct SaveFolderTaken : std::runtime_error {
+    using runtime_error::runtime_error;
+};
 
 class Preferences {
 public:
@@ -24,6 +30,10 @@ public:
 
     /// A failure is logged, leaves the file as it was, and is tried again with the next save.
     static void Save();
+    /// From a save that failed until one that works.
+    static bool IsFailing();
+    /// Where the damaged save that this run found was moved, or empty.
+    static std::filesystem::path DamagedSaveKeptAs();
 
     /// While one lives, saves are put off; they become one commit when the outermost ends.
     class Batch {
@@ -37,7 +47,8 @@ public:
 private:
     friend class Application;
 
-    /// Throws if another copy of the game uses the folder, or a save in it cannot be got at.
+    /// Throws `SaveFolderTaken` if another copy of the game uses the folder, and something else if
+    /// a save in it cannot be got at.
     static void Open(const std::filesystem::path& folder);
 };
 

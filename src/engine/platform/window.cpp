@@ -133,6 +133,18 @@ void Window::PumpEvents() {
     }
 }
 
+bool Window::ShowFault(const std::string& title, const std::string& text) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    // Past a driver that shows nothing SDL would still find the X server, and the box would wait
+    // there for a click that nobody can give.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const bool isShown =
+        driver != "offscreen" && driver != "dummy" &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return isShown;
+}
+
 void Window::Present(int verticalSyncCount) {
     if (!state->window) return;
     if (state->verticalSyncCount != verticalSyncCount) {

@@ -1,6 +1,8 @@
 /// The game's window and its OpenGL ES 3 context. Without one, every call but `Open` does nothing.
 #pragma once
 
+#include <string>
+
 namespace engine {
 
 class Window {
@@ -13,6 +15,10 @@ public:
 
     /// Shows what was drawn, after waiting for that many refreshes of the display.
     static void Present(int verticalSyncCount);
+
+    /// A box of the desktop's that waits for the player's click, for a fault that ends the game
+    /// before it has a window. False, at once, where nothing would show it.
+    static bool ShowFault(const std::string& title, const std::string& text);
 };
 
 }  // namespace engine

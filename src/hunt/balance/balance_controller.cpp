@@ -66,7 +66,14 @@ auto IndexById(const std::vector<std::shared_ptr<Record>>& records, std::string_
 
 template <class Index, class Apply>
 void ForEachEntry(const Json& config, std::string_view list, const Index& records, Apply apply) {
-    for (const Json& entry : Member(config, list)) {
+    const Json& entries = Member(config, list);
+    if (!entries.is_null() && !entries.is_array()) {
+        // Walked as it is, a number or a text would be taken for one entry that names nothing.
+        Log::Error("The balance's \"{}\" is skipped: it is {} {}, not a list of entries", list,
+                   entries.is_object() || entries.is_array() ? "an" : "a", entries.type_name());
+        return;
+    }
+    for (const Json& entry : entries) {
         const std::string id = TextOf(Member(entry, ID));
         try {
             if (!records.contains(id)) throw std::runtime_error("there is no such record");
@@ -75,6 +82,23 @@ void ForEachEntry(const Json& config, std::string_view list, const Index& record
             Log::Error("The balance of \"{}\" in {} is skipped: {}", id, list, failure.what());
         }
     }
+}
+
+/// A base speed of 0, or none, would leave the hunter unable to take a step and every animal
+/// standing, and the cached answer would keep it so in every later run: the designers' speeds
+/// stay instead.
+std::optional<float> BaseSpeedOf(const Json& config) {
+    const Json& given = Member(config, BASE_SPEED);
+    if (given.is_number() && given > 0 && given <= largestNumber) return given.get<float>();
+    if (given.is_null()) {
+        Log::Error("The balance has no \"{}\", so every speed stays as the game sets it",
+                   BASE_SPEED);
+    } else {
+        Log::Error(
+            "The balance's \"{}\" of {} is refused, so every speed stays as the game sets it",
+            BASE_SPEED, given.dump());
+    }
+    return {};
 }
 
 }  // namespace
@@ -96,17 +120,19 @@ void AnimalsBalancer::Init() {
 }
 
 void AnimalsBalancer::LoadBalance(const Json& config) {
-    const float unit = baseSpeed.emplace(Number(config, BASE_SPEED));
+    const std::optional<float> unit = BaseSpeedOf(config);
+    if (unit) baseSpeed = unit;
     if (player) PassSpeedTo(*player);
 
-    const auto readSpeed = [unit](const Json& band) {
-        return RangeSpeed{Number(band, "Speed") * unit, Number(band, "MaxHealthPercent"),
+    const auto readSpeed = [&unit](const Json& band) {
+        return RangeSpeed{Number(band, "Speed") * *unit, Number(band, "MaxHealthPercent"),
                           Number(band, "MinHealthPercent")};
     };
     ForEachEntry(config, ANIMALS, animalsDictionary, [&](AnimalInfo& animal, const Json& entry) {
         animal.Init(int(Number(entry, HEALTH)), int(Number(entry, DAMAGE)),
                     Number(entry, VISION_DISTANCE), Number(entry, HEARING_DISTANCE),
-                    Number(entry, WALK_SPEED) * unit, ListOf(entry, SPEED_LIST, readSpeed));
+                    unit ? Number(entry, WALK_SPEED) * *unit : animal.walkSpeed,
+                    unit ? ListOf(entry, SPEED_LIST, readSpeed) : animal.speedList);
     });
 }
 

@@ -17,7 +17,8 @@ namespace hunt {
 
 class CharacterMotor;
 
-/// An absent number reads as 0 and an absent list as empty. A bad entry is logged and skipped.
+/// An absent number reads as 0 and an absent list as empty. A bad entry is logged and skipped, and
+/// so is a base speed that is absent or not above 0, with every speed that it would scale.
 class BaseBalancer : public engine::Component {
 public:
     virtual void Init() = 0;

@@ -53,8 +53,14 @@ void FreeBonus::Inited() {
     prizeButton->Object().FindInChildren<Text>()->color = isReady ? colors::white : grey;
 }
 
-TimeSpan FreeBonus::Remaining() {
-    return ParseDate(GetNewBonusDate(), dateFormat).value_or(LocalNow()) - LocalNow();
+TimeSpan FreeBonus::Remaining() const {
+    const DateTime now = LocalNow();
+    const TimeSpan left = ParseDate(GetNewBonusDate(), dateFormat).value_or(now) - now;
+    // A clock that was put back, or that ran fast when the prize was taken, must not make the
+    // player wait longer than a whole period: the wait starts again from now.
+    if (left <= std::max(waitingTime, 0) * 1min) return left;
+    SetNewBonusDate(waitingTime);
+    return ParseDate(GetNewBonusDate(), dateFormat).value_or(now) - now;
 }
 
 void RewarderGold::OnSucsessRewardVideo(int /*value*/) {

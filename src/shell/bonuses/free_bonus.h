@@ -30,7 +30,8 @@ public:
 private:
     void OnStarted() override;
     void Inited();
-    static engine::TimeSpan Remaining();
+    /// Never more than `waitingTime`, and the stored date is brought back to match.
+    engine::TimeSpan Remaining() const;
 };
 
 /// Pays for a rewarded video. None is offered, so its button stays off.

@@ -158,10 +158,11 @@ TEST_F(PreferencesTest, AFailedWriteIsTriedAgainWithTheNext) {
         Start();
         LimitFileSize(0);
         SaveGeneration(1);
+        const bool wasFailing = Preferences::IsFailing();
         LimitFileSize(RLIM_INFINITY);
         Preferences::SetInt("later", 1);
         Preferences::Save();
-        return Logged("The game cannot be saved") == 1;
+        return Logged("The game cannot be saved") == 1 && wasFailing && !Preferences::IsFailing();
     })));
     Start();
     EXPECT_EQ(Generation(), 1);
@@ -196,11 +197,14 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndNeverOverwritten) {
         folder.Write(file, damaged[i]);
         Start();
         EXPECT_EQ(Generation(), 0);
+        EXPECT_EQ(Preferences::DamagedSaveKeptAs(),
+                  fmt::format("{}.damaged-{}", file.string(), i + 1));
         SaveGeneration(5);
     }
     Restart();
     ExpectError("The save is damaged");
     EXPECT_EQ(Generation(), 5);
+    EXPECT_EQ(Preferences::DamagedSaveKeptAs(), "") << "This run found a sound save";
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-1") == damaged[0]);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-2") == damaged[1]);
     EXPECT_TRUE(ReadFile(file.string() + ".damaged-3") == damaged[2]);
@@ -228,7 +232,7 @@ TEST_F(PreferencesTest, EverySaveThatTheFuzzerKeepsStartsTheGameAndTakesASave) {
 
 TEST_F(PreferencesTest, ASecondCopyOfTheGameIsRefused) {
     EXPECT_THAT([&] { PreferenceFile second(settings.saveFolder); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("Another copy of the game")));
+                testing::ThrowsMessage<SaveFolderTaken>(HasSubstr("Another copy of the game")));
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ TEST_F(BalanceTest, ADocumentWithoutABalanceChangesNothing) {
 }
 
 TEST_F(BalanceTest, ZeroesLeaveAnAnimalStandingAndEveryNumberFinite) {
-    ApplyConfig(R"({"Animals": [{"Id": "deer", "SpeedList": [{"MaxHealthPercent": 100}]}]})");
+    ApplyConfig(R"({"BaseSpeed": 4,
+        "Animals": [{"Id": "deer", "SpeedList": [{"MaxHealthPercent": 100}]}]})");
     Pass(1);
     const Vec3 place = earlyDeer->body->GetChild("Head").transform.Position();
     Pass(1);
@@ -67,6 +68,30 @@ TEST_F(BalanceTest, ZeroesLeaveAnAnimalStandingAndEveryNumberFinite) {
     EXPECT_TRUE(std::isfinite(earlyDeer->mobileSpeedRun + earlyDeer->SpeedWalk));
     Wound(*earlyDeer, 0);
     EXPECT_EQ(earlyDeer->state, State::Death);
+}
+
+TEST_F(BalanceTest, ABaseSpeedThatWouldStopEverythingIsRefusedAndTheRestApplies) {
+    Apply("{}");
+    const float walk = earlyDeer->SpeedWalk;
+    ASSERT_GT(walk, 0);
+    ExpectError("\"BaseSpeed\"");
+    int refusals = 0;
+    for (const char* base : {"", R"("BaseSpeed": 0,)", R"("BaseSpeed": -4,)",
+                             R"("BaseSpeed": "fast",)", R"("BaseSpeed": null,)"}) {
+        SCOPED_TRACE(base);
+        ApplyConfig(fmt::format(R"({{{} "Animals": [{{"Id": "deer", "Health": 7, "WalkSpeed": 2,
+            "SpeedList": [{{"Speed": 3, "MaxHealthPercent": 100}}]}}]}})",
+                                base));
+        EXPECT_EQ(Logged("\"BaseSpeed\""), ++refusals);
+        for (WildAnimal* deer : {earlyDeer.Get(), &Release("Deer", 70)}) {
+            EXPECT_EQ(deer->mobileHealth, 7);
+            EXPECT_EQ(deer->SpeedWalk, walk);
+            const float run = deer->mobileSpeedRun;
+            EXPECT_GT(run, 0);
+            Wound(*deer, 1);
+            EXPECT_EQ(deer->mobileSpeedRun, run);
+        }
+    }
 }
 
 TEST_F(BalanceTest, ABadEntryIsLoggedAndSkippedWhole) {
@@ -82,6 +107,12 @@ TEST_F(BalanceTest, ABadEntryIsLoggedAndSkippedWhole) {
     EXPECT_EQ(Release("Fox", 60).mobileHealth, 7);
     EXPECT_EQ(BodyHiter::GetDamage(60, *gun), 18);
     EXPECT_TRUE(gun->headDamageList.empty());
+
+    // A list that is no list at all says so, rather than naming an entry that is not there.
+    ApplyConfig(R"({"BaseSpeed": 1, "Weapons": 5, "Animals": "deer"})");
+    EXPECT_EQ(Logged(R"(The balance's "Weapons" is skipped: it is a number, not a list)"), 1);
+    EXPECT_EQ(Logged(R"(The balance's "Animals" is skipped: it is a string, not a list)"), 1);
+    EXPECT_EQ(Logged("\"null\" in Weapons"), 0);
 }
 
 TEST_F(BalanceTest, TheShippedBalanceTakesSoManyBodyShots) {

@@ -1,0 +1,129 @@
+/// What the player is told, and not only the log, when the saves are in trouble.
+#include <csignal>
+
+#include <sys/resource.h>
+
+#include "engine/platform/language.h"
+#include "engine/platform/preferences.h"
+#include "hunt/progress/vel_game_setting.h"
+#include "support/hunt_test.h"
+
+namespace {
+
+using namespace engine;
+
+/// Every write to a file fails while one lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        Limit(0);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { Limit(RLIM_INFINITY); }
+
+private:
+    static void Limit(rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+};
+
+class SaveNoticesTest : public support::HuntTest {
+protected:
+    /// A run that finds its save damaged.
+    void StartOnADamagedSave() {
+        Stop();
+        folder.Write(settings.saveFolder / "preferences.db", std::string(5000, 'x'));
+        Start();
+        ExpectError("The save is damaged");
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(16);
+    }
+
+    std::string KeptAs(int number) const {
+        return fmt::format("{}.damaged-{}", (settings.saveFolder / "preferences.db").string(),
+                           number);
+    }
+};
+
+TEST_F(SaveNoticesTest, ASaveThatFailsIsNoticedUntilOneWorksAgain) {
+    Open("Location01");
+    AwaitWeapon();
+    EXPECT_FALSE(IsShown("Not saving"));
+    ExpectError("The game cannot be saved");
+    {
+        const FullDisk full;
+        for (int shot = 0; shot < 3; ++shot) {
+            Press(Key::MouseLeft);
+            AwaitWeapon();
+            EXPECT_TRUE(IsShown("Not saving")) << shot;
+        }
+        EXPECT_TRUE(ShowsText("Progress is not being saved"));
+        EXPECT_TRUE(ShowsText("The last save is kept"));
+        // Over every scene, for as long as the trouble lasts.
+        Press(Key::Escape);
+        Click("Main menu");
+        ASSERT_TRUE(Reaches("MainMenu"));
+        Step(16);
+        EXPECT_TRUE(IsShown("Not saving"));
+    }
+    EXPECT_EQ(Logged("The game cannot be saved"), 1);
+    Open("Location01");
+    AwaitWeapon();
+    Press(Key::MouseLeft);
+    AwaitWeapon();
+    EXPECT_FALSE(IsShown("Not saving"));
+    EXPECT_FALSE(Preferences::IsFailing());
+}
+
+TEST_F(SaveNoticesTest, ADamagedSaveStartsANewGameAndTheMenuSaysOnceWhereTheOldOneIs) {
+    hunt::VelGameSetting::SetMoney(777);
+    StartOnADamagedSave();
+    ASSERT_TRUE(IsShown("Damaged save"));
+    EXPECT_TRUE(ShowsText("A new game begins"));
+    EXPECT_TRUE(ShowsText(KeptAs(1)));
+    EXPECT_NE(hunt::VelGameSetting::Money(), 777);
+    Click("Damaged save/Got it");
+    Step(16);
+    EXPECT_FALSE(IsShown("Damaged save"));
+
+    Open("Location01");
+    Open("MainMenu");
+    Step(16);
+    EXPECT_FALSE(IsShown("Damaged save")) << "It has been said in this run";
+    Restart();
+    ASSERT_TRUE(Reaches("MainMenu"));
+    Step(16);
+    EXPECT_FALSE(IsShown("Damaged save")) << "The new save is sound";
+}
+
+TEST_F(SaveNoticesTest, BothNoticesReadWholeInEachLanguageAndShape) {
+    const auto expectToRead = [](std::string_view notice) {
+        ASSERT_TRUE(IsShown(notice)) << notice;
+        for (Text* text : FindShown(notice)->FindAllInChildren<Text>()) {
+            // A path, which nobody could word beforehand.
+            if (text->text == Preferences::DamagedSaveKeptAs().string()) continue;
+            support::ExpectToRead(*text);
+        }
+    };
+    ExpectError("The game cannot be saved");
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
+        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
+            settings.device.language = LanguageOfCode(code);
+            settings.width = width;
+            settings.height = height;
+            StartOnADamagedSave();
+            expectToRead("Damaged save");
+            const FullDisk full;
+            Preferences::SetString("language", code);
+            Preferences::Save();
+            Step();
+            expectToRead("Not saving");
+        }
+    }
+}
+
+}  // namespace
