@@ -151,10 +151,22 @@ protected:
         }
         Pass(2);
         ASSERT_NO_FATAL_FAILURE(Reach(ChestOf(animal), 2));
+        // E takes the nearest carcass, and one shot earlier may lie nearer still: a herd walks
+        // close together. So each in reach is taken in turn until this one is gone.
         const Ref<SceneObject> carcass = animal.Object();
-        Press(Key::E);
-        ASSERT_TRUE(StepUntil([&] { return !carcass; }));
-        AwaitFreeHands();
+        for (int use = 0; carcass; ++use) {
+            ASSERT_LT(use, 3) << "Its carcass cannot be used";
+            const std::size_t carcasses = Carcasses();
+            Press(Key::E);
+            ASSERT_TRUE(StepUntil([&] { return !carcass || Carcasses() < carcasses; }));
+            AwaitFreeHands();
+        }
+    }
+
+    static std::size_t Carcasses() {
+        return std::ranges::count_if(
+            FindComponents<VelAnimalsLogic>(),
+            [](const VelAnimalsLogic* animal) { return !animal->IsAlive(); });
     }
 
     static bool IsNeeded(const TaskDescription& task) {
