@@ -1,4 +1,5 @@
 #include "hunt/display/weapon_display.h"
+
 #include "support/engine_test.h"
 
 namespace hunt {
