@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/render/model.h"
 #include "engine/render/texture.h"
@@ -6,6 +7,7 @@
 #include "foundation/views/fitting.h"
 #include "foundation/views/lifetimes.h"
 #include "foundation/views/motions.h"
+#include "foundation/views/osx_handler.h"
 #include "foundation/views/switches.h"
 #include "support/engine_test.h"
 
@@ -211,6 +213,18 @@ TEST_F(ViewsTest, EachLooseComponentDoesItsOneThing) {
                      [&](MissingImageColor& m) { m.Object().Add<Image>().sprite = shown; });
                  EXPECT_EQ(tinter.Object().Get<Image>().color, tint);
              }
+         }},
+        {"OSXHandler",
+         [this] {
+             const Ref<SceneObject> elsewhere = &Spawn<OSXHandler>().Object();
+             Device::Current().platform = Platform::MacOS;
+             const Ref<SceneObject> first = &Spawn<OSXHandler>().Object();
+             const Ref<SceneObject> second = &Spawn<OSXHandler>().Object();
+             Step();
+             Device::Current().platform = Platform::Linux;
+             EXPECT_FALSE(elsewhere);
+             EXPECT_TRUE(first && first->Find<OSXHandler>());
+             EXPECT_FALSE(second);
          }},
         {"ButtonEventControl",
          [this] {

@@ -68,4 +68,16 @@ TEST_F(LegalLinksTest, BeforeTheStartUpHasEndedATermsButtonOpensNothing) {
     EXPECT_EQ(noInternet, 1);
 }
 
+TEST_F(LegalLinksTest, ATermsButtonOfAKindWithoutADocumentOpensNothing) {
+    StartOnline();
+    AwaitMenu();
+    auto& link = Spawn<TermsButton>([](TermsButton& terms) {
+        terms.term = TermsButton::Terms(2);
+        terms.Object().Add<Button>();
+    });
+    link.Object().Get<Button>().clicked.Raise();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(noInternet, 1);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 /// The music player alone, with none of the menus' volume sliders, which set the volume to
 /// nothing themselves when the music is switched off.
+#include "engine/platform/device.h"
 #include "foundation/save/user_settings.h"
 #include "shell/music/custom_music_source.h"
 #include "shell/music/music_player.h"
@@ -72,6 +73,29 @@ TEST_F(MusicTest, ATrackThatEndsInTheSilenceIsFollowedOnlyOnceTheMusicIsBack) {
     const Ref<CustomMusicSource> next = Track();
     ASSERT_TRUE(next);
     EXPECT_TRUE(next->Object().Get<AudioSource>().IsPlaying());
+}
+
+TEST_F(MusicTest, ATrackThatBeginsWithTheMusicOffLogsItsStartFadeAndRunsSilently) {
+    Device::Current().isDevelopmentBuild = true;
+    MusicPlayer& player = *MusicPlayer::Instance;
+    player.TrackBlueform = {"Track", [](SceneObject& track) {
+                                track.Add<AudioSource>();
+                                track.Add<CustomMusicSource>().DebugMode = true;
+                            }};
+    const Ref<CustomMusicSource> heard = Track();
+    UserSettings::SetMusicEnabled(false);
+    player.Play();
+    ASSERT_TRUE(StepUntil([&] { return !heard; }));
+    Step();
+    const Ref<CustomMusicSource> silent = Track();
+    ASSERT_TRUE(silent);
+    const std::string name = silent->Object().name;
+    EXPECT_EQ(Logged(fmt::format("CMS {0}: Start Fade {0}", name)), 1);
+    EXPECT_EQ(Logged(fmt::format("CMS {}: Start fade from 0 to 0.8 stop = False", name)), 1);
+    Pass(2);
+    EXPECT_FALSE(silent->Object().Find<AudioFader>());
+    EXPECT_EQ(silent->Object().Get<AudioSource>().volume, 0);
+    EXPECT_TRUE(silent->Object().Get<AudioSource>().IsPlaying());
 }
 
 }  // namespace

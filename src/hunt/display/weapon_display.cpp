@@ -121,7 +121,7 @@ void ShootButton::OnCreated() {
     if (!Instance) Instance = this;
 }
 
-Routine ShootButton::Fill(bool isReload) {
+Routine ShootButton::Fill() {
     while (reloadImage->Fill() < 1) {
         reloadImage->SetFill(reloadImage->Fill() + Time::Delta());
         co_await GameSeconds(EntryOf(isReload ? reloadSpeed : shotSpeed) / 100);

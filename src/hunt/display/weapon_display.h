@@ -121,11 +121,17 @@ public:
 
     static inline engine::PerRunRef<ShootButton> Instance;
 
-    void Reload(bool rel) { Run(Fill(rel)); }
+    /// A fill already under way takes on the new pace from its next step.
+    void Reload(bool rel) {
+        isReload = rel;
+        Run(Fill());
+    }
 
 private:
     void OnCreated() override;
-    engine::Routine Fill(bool isReload);
+    engine::Routine Fill();
+
+    bool isReload = false;
 };
 
 }  // namespace hunt

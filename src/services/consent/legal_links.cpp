@@ -31,7 +31,12 @@ void TermsButton::OnButtonClicked() {
 
 std::string TermsButton::Address() const {
     if (!*foundation::OrraResourcesManager::isInit) return "";
-    return term == Terms::TermsOfUse ? Policy::GetTosUrl() : Policy::GetPrivacyUrl();
+    switch (term) {
+        case Terms::PrivacyPolicy: return Policy::GetPrivacyUrl();
+        case Terms::TermsOfUse: return Policy::GetTosUrl();
+    }
+    // A kind that a scene file made up has no document.
+    return "";
 }
 
 void OpenUrlButton::OnButtonClicked() {

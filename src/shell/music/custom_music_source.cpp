@@ -34,16 +34,23 @@ void CustomMusicSource::OnStarted() {
     if (stop) return;
     s->clip = Clip;
     s->spatialBlend = 0;
+    Debug("Start Fade " + Object().name);
+    if (Fade) {
+        StartFade(0, MaxVolume, false);
+    } else {
+        s->volume = MaxVolume;
+    }
     UserSettings::MusicChanged->Add(*this, &CustomMusicSource::OnMusicChanged);
     UserSettings::MusicVolumeChanged->Add(*this, &CustomMusicSource::FollowVolume);
 
-    Wait = MusicPlayer::Instance && !MusicPlayer::Enabled();
-    FollowVolume();
-    if (Fade && !Wait) {
-        Debug("Start Fade " + Object().name);
-        StartFade(0, MaxVolume, false);
+    if (MusicPlayer::Instance && !MusicPlayer::Enabled()) {
+        // It runs in silence until the music is switched on.
+        RemoveFade();
+        s->volume = 0;
+        Wait = true;
+    } else {
+        FollowVolume();
     }
-    if (Wait) s->volume = 0;
     s->Play();
 }
 
