@@ -18,6 +18,7 @@
 #include "hunt/weapons/weapon_controller.h"
 #include "shell/music/custom_music_source.h"
 #include "shell/music/music_player.h"
+#include "shell/settings/volume_bars.h"
 #include "support/menu_test.h"
 
 namespace shell {
@@ -110,6 +111,69 @@ TEST_F(SettingsTest, InAHuntABarAtZeroSilencesWithoutSwitchingOffAndItsButtonSwi
         Follow({c.row + "/Mute"});
         EXPECT_TRUE(c.isOn());
         EXPECT_NEAR(c.volume(), 0.7f, 0.02f);
+    }
+}
+
+TEST_F(SettingsTest, InTheMenuEachMuteButtonWorksItsOwnSliderAndBringsBackWhatAHuntSilenced) {
+    struct Channel {
+        std::string row;
+        bool (*isOn)();
+        float (*volume)();
+        Ref<SceneObject> GameSettingPanel::*onIcon;
+        Ref<SceneObject> GameSettingPanel::*offIcon;
+    };
+    const std::initializer_list<Channel> channels{
+        {"Sound volume", UserSettings::SoundEnabled, UserSettings::SoundVolume,
+         &GameSettingPanel::SoundEnable, &GameSettingPanel::SoundDisable},
+        {"Music volume", UserSettings::MusicEnabled, UserSettings::MusicVolume,
+         &GameSettingPanel::MusicEnable, &GameSettingPanel::MusicDisable}};
+    // Whether the row shows its on icon and not its off icon.
+    const auto showsOn = [](const Channel& c) {
+        const GameSettingPanel& panel = *FindComponent<GameSettingPanel>();
+        EXPECT_NE((panel.*c.onIcon)->IsActive(), (panel.*c.offIcon)->IsActive()) << c.row;
+        return (panel.*c.onIcon)->IsActive();
+    };
+
+    AwaitMenu();
+    Follow({"Settings"});
+    ASSERT_TRUE(FindComponent<GameSettingPanel>());
+    EXPECT_TRUE(FindComponents<VolumeBar>().empty()) << "A second component on the same slider";
+    for (const Channel& c : channels) {
+        SCOPED_TRACE(c.row);
+        Slide(c.row, 0.8f);
+        EXPECT_NEAR(c.volume(), 0.8f, 0.02f);
+        EXPECT_TRUE(c.isOn() && showsOn(c));
+
+        Follow({c.row + "/Mute"});
+        EXPECT_EQ(c.volume(), 0);
+        EXPECT_FALSE(c.isOn() || showsOn(c));
+        Follow({c.row + "/Mute"});
+        EXPECT_NEAR(c.volume(), 0.8f, 0.02f);
+        EXPECT_TRUE(c.isOn() && showsOn(c));
+
+        Slide(c.row, -0.1f);
+        EXPECT_FALSE(c.isOn() || showsOn(c)) << "In the menu a slider at 0 is the switch off";
+        Slide(c.row, 0.3f);
+        EXPECT_TRUE(c.isOn() && showsOn(c));
+    }
+
+    // A hunt's bar at 0 silences but leaves the switch on: back in the menu that row shows muted,
+    // and one press of its button brings the sound back.
+    Open("Location01");
+    Press(Key::Escape);
+    Step(16);
+    for (const Channel& c : channels) Slide(c.row, -0.1f);
+    EXPECT_TRUE(FindComponents<GameSettingPanel>().empty());
+    Open("MainMenu");
+    AwaitMenu();
+    Follow({"Settings"});
+    for (const Channel& c : channels) {
+        SCOPED_TRACE(c.row);
+        ASSERT_TRUE(c.isOn() && c.volume() == 0);
+        EXPECT_FALSE(showsOn(c));
+        Follow({c.row + "/Mute"});
+        EXPECT_TRUE(c.isOn() && showsOn(c));
+        EXPECT_GT(c.volume(), 0);
     }
 }
 

@@ -38,7 +38,8 @@ void BuildRateUsWindow(SceneObject& window) {
 
 void AddSettingsTabs(HuntScene& scene, Element column) {
     // As tall as the tallest page, so that the dialog does not jump from tab to tab.
-    SettingsPages(Named(Sized(Column(column), {0, 262}), "Settings"), scene.menu);
+    SettingsPages(Named(Sized(Column(column), {0, 262}), "Settings"), VolumeSliders::Bars,
+                  scene.menu);
 }
 
 void BuildRateUs() {

@@ -181,7 +181,7 @@ void SettingsPage(Menu& menu) {
     // Not dimmed much, so that the camp shows what each choice does.
     body.Root().GetChild("Scrim").Get<Image>().color.a = 0.25f;
     auto& panel = Sized(Panel(Packed(body, Align::Start)), {680, 310});
-    SettingsPages(panel, menu);
+    SettingsPages(panel, VolumeSliders::MuteButtons, menu);
     LegalLinks(body);
 }
 

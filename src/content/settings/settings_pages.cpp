@@ -31,20 +31,20 @@ Slider& MeasuredSlider(Element row, Vec2 range, std::string (*describe)(float)) 
 
 struct VolumeRow {
     Slider& slider;
+    Text& reading;
     Button& mute;
     SceneObject& onIcon;
     SceneObject& offIcon;
 };
 
-VolumeRow Volume(Element page, const Caption& caption, const std::string& icon, VolumeBar& bar) {
+VolumeRow Volume(Element page, const Caption& caption, const std::string& icon) {
     auto& row = Named(Sized(Row(page, 14), {0, 56}), caption.key + " volume");
     Button& mute = Named(IconButton(row, icon, measure::touchTarget), "Mute");
     SceneObject& onIcon = mute.Object().GetChild("Icon");
     Image& offIcon = Tinted(Icon(mute, icon + "_off", 26), palette::danger);
     Growing(Label(row, caption));
-    bar.text = Reading(row);
-    bar.slider = SliderBar(row);
-    return {*bar.slider, mute, onIcon, offIcon.Object()};
+    Text& reading = Reading(row);
+    return {SliderBar(row), reading, mute, onIcon, offIcon.Object()};
 }
 
 /// The row's button is the switch, as the main menu's sound and music buttons are: switched off,
@@ -52,6 +52,8 @@ VolumeRow Volume(Element page, const Caption& caption, const std::string& icon, 
 /// that a bar moved to 0 in a hunt, which only silences, still shows it on.
 void Switches(const VolumeRow& row, VolumeBar& bar, bool (*isOn)(), void (*setOn)(bool),
               PerRun<Event<>>& switched) {
+    bar.slider = row.slider;
+    bar.text = row.reading;
     const Ref<SceneObject> on = row.onIcon, off = row.offIcon;
     const auto show = [on, off, isOn] {
         on->SetActive(isOn());
@@ -62,21 +64,47 @@ void Switches(const VolumeRow& row, VolumeBar& bar, bool (*isOn)(), void (*setOn
     row.mute.clicked.Add(bar, [isOn, setOn] { setOn(!isOn()); });
 }
 
-void SoundPage(Element page, SceneObject& logic) {
-    auto& soundBar = logic.Add<VelSoundValueBar>();
-    const VolumeRow sound = Volume(page, "Sound", "sound", soundBar);
+/// The panel alone drives these rows, and its icons follow the sliders rather than the switches:
+/// here a slider at 0 is the switch off, so a row that a hunt left silent shows muted, and its
+/// button brings the sound back.
+void MuteButtons(const VolumeRow& sound, const VolumeRow& music, GameSettingPanel& panel) {
+    for (const VolumeRow* row : {&sound, &music}) {
+        const Ref<Text> reading = row->reading;
+        const auto show = [reading](float volume) {
+            reading->text = fmt::format("{}%", int(volume * 100));
+        };
+        show(row->slider.Value());
+        row->slider.changed.Add(panel, show);
+    }
+    panel.Sound = sound.slider;
+    panel.SoundEnable = sound.onIcon;
+    panel.SoundDisable = sound.offIcon;
+    sound.slider.changed.Add(panel, &GameSettingPanel::SetSoundVolume);
+    sound.mute.clicked.Add(panel, &GameSettingPanel::SoundButtonClick);
+    panel.Music = music.slider;
+    panel.MusicEnable = music.onIcon;
+    panel.MusicDisable = music.offIcon;
+    music.slider.changed.Add(panel, &GameSettingPanel::SetMusicVolume);
+    music.mute.clicked.Add(panel, &GameSettingPanel::MusicButtonClick);
+}
+
+void SoundPage(Element page, SceneObject& logic, VolumeSliders sliders) {
+    const VolumeRow sound = Volume(page, "Sound", "sound");
     Divider(page);
-    auto& musicBar = logic.Add<VelMusicValueBar>();
-    const VolumeRow music = Volume(page, "Music", "music", musicBar);
+    const VolumeRow music = Volume(page, "Music", "music");
     // Before anything listens, so that showing the volumes does not store them again.
     UserSettings::ReadPrefs();
     sound.slider.SetValue(UserSettings::SoundVolume());
     music.slider.SetValue(UserSettings::MusicVolume());
 
-    Switches(sound, soundBar, UserSettings::SoundEnabled, UserSettings::SetSoundEnabled,
-             UserSettings::SoundChanged);
-    Switches(music, musicBar, UserSettings::MusicEnabled, UserSettings::SetMusicEnabled,
-             UserSettings::MusicChanged);
+    if (sliders == VolumeSliders::MuteButtons) {
+        MuteButtons(sound, music, logic.Add<GameSettingPanel>());
+        return;
+    }
+    Switches(sound, logic.Add<VelSoundValueBar>(), UserSettings::SoundEnabled,
+             UserSettings::SetSoundEnabled, UserSettings::SoundChanged);
+    Switches(music, logic.Add<VelMusicValueBar>(), UserSettings::MusicEnabled,
+             UserSettings::SetMusicEnabled, UserSettings::MusicChanged);
 }
 
 void GraphicsPage(Element page, GraphicSettings& settings) {
@@ -110,7 +138,7 @@ void ControlsPage(Element page, GraphicSettings& settings) {
 
 }  // namespace
 
-std::vector<TabPage> SettingsPages(Element column) {
+std::vector<TabPage> SettingsPages(Element column, VolumeSliders sliders) {
     std::vector<TabPage> pages = TabbedPages(column, {"Sound", "Graphics", "Controls"});
     for (const TabPage& tab : pages) Padded(tab.page, {8, 0}).Get<Layout>().spacing = 8;
 
@@ -119,7 +147,7 @@ std::vector<TabPage> SettingsPages(Element column) {
     if (SceneObject* eyes = FindObjectWithTag(Camera::mainTag)) {
         settings.mainCam = eyes->Get<Camera>();
     }
-    SoundPage(pages[0].page, logic);
+    SoundPage(pages[0].page, logic, sliders);
     GraphicsPage(pages[1].page, settings);
     ControlsPage(pages[2].page, settings);
     return pages;
