@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/audio.h"
 #include "engine/java/desktop_host.h"
 #include "engine/platform/screen.h"
@@ -122,6 +124,18 @@ TEST_F(PopupsTest, AServedScheduleChangesTheWindowsFromRunToRun) {
         StartScheduler();
         EXPECT_EQ(Requests(4), expected);
         EXPECT_LE(controller->ChildCount(), 3);
+        Restart();
+    }
+}
+
+TEST_F(PopupsTest, TheOffersVersionIsKeptOnlyWhenItIsText) {
+    for (const auto& [offers, version] : {std::pair{R"({"version": "2.1", "config": {}})", "2.1"},
+                                          {R"({"version": 3, "config": {}})", ""},
+                                          {R"({"version": null})", ""},
+                                          {R"({"config": {}})", ""}}) {
+        SCOPED_TRACE(offers);
+        Spawn<LumInfoManager>().InitOffers(ParseJson(offers));
+        EXPECT_EQ(LumInfoManager::OffersVersion(), version);
         Restart();
     }
 }

@@ -75,7 +75,8 @@ void LumInfoManager::KelParse() {
 }
 
 void LumInfoManager::InitOffers(const Json& offers) {
-    if (const Json& version = Member(offers, VERSION); !version.is_null())
+    // A version that is no text is mistyped, and leaves the version empty like a missing one.
+    if (const Json& version = Member(offers, VERSION); version.is_string())
         *offersVersion = TextOf(version);
     const Json& config = Member(offers, CONFIG);
     if (!config.is_object()) return;
