@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/animals/species.h"
+#include "content/hunter/layers.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
 #include "engine/animation/leg_grounding.h"
@@ -55,7 +56,9 @@ protected:
             const auto ground = Physics::Raycast({place + axis::up * 100.0f, -axis::up});
             if (!ground || ground->collider->Object().tag != "ground") continue;
             const Vec3 way = ground->point + axis::up * 0.4f - eyes;
-            if (Physics::Raycast({eyes, Normalized(way)}, glm::length(way))) continue;
+            // As a shot sees it: through the fence and the room round the camp's props.
+            const LayerMask seen = ~LayerMask{content::layers::bulletproof};
+            if (Physics::Raycast({eyes, Normalized(way)}, glm::length(way), seen)) continue;
             const Quat broadside = LookRotation(glm::cross(way, axis::up));
             return Instantiate(content::AnimalTemplate(species), ground->point, broadside)
                 .Get<WildAnimal>();
