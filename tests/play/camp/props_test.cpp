@@ -1,6 +1,9 @@
 #include "camp_test.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/passes/overlay_pass.h"
+#include "hunt/world/useable.h"
 
 namespace {
 
@@ -60,6 +63,38 @@ TEST_F(PropsTest, TheHunterStopsShortOfEveryPropWithTheMuzzleOutsideIt) {
                 EXPECT_GT(ToBox(Prop(other), Muzzle()), 0) << "The muzzle is inside " << other;
             }
         }
+    }
+}
+
+TEST_F(PropsTest, AUsePromptStandsWholeOnTheScreenWhereverItsPointIsInView) {
+    const SceneObject& board = Prop("QuestBoard");
+    ASSERT_TRUE(WalkInto(board, EulerAngles(board.transform.Rotation()).y));
+    const Vec3 notices = FindObject("Notices")->transform.Position();
+    struct Look {
+        const char* where;
+        Vec2 turn;  ///< Degrees to the right and up, from looking straight at the notices.
+    };
+    for (const Look& look : {Look{"in the middle", {0, 0}}, Look{"at the bottom edge", {0, 29.5f}},
+                             Look{"at the top edge", {0, -27}}, Look{"at the left edge", {45, 0}},
+                             Look{"at the right edge", {-45, 0}}}) {
+        SCOPED_TRACE(look.where);
+        AimAt(notices);
+        MoveMouse(look.turn / support::DegreesPerPixel());
+        Pass(1);
+        const Vec2 point(Camera::Main()->WorldToScreen(notices));
+        const Rect screen{{0, 0}, Screen::Size()};
+        ASSERT_TRUE(screen.Contains(point)) << "The notices are out of view";
+        // The tent's door is in reach too, and has a prompt of its own.
+        const auto& stamps = OverlayPass::Current().stamps;
+        const auto prompt = std::ranges::min_element(stamps, {}, [&](const OverlayPass::Stamp& s) {
+            return glm::distance(s.bounds.Centre(), point);
+        });
+        ASSERT_NE(prompt, stamps.end());
+        EXPECT_LT(glm::distance(prompt->bounds.Centre(), point), prompt->bounds.Size().x);
+        EXPECT_GE(prompt->bounds.min.x, 0);
+        EXPECT_GE(prompt->bounds.min.y, 0);
+        EXPECT_LE(prompt->bounds.max.x, screen.max.x);
+        EXPECT_LE(prompt->bounds.max.y, screen.max.y);
     }
 }
 
