@@ -1,6 +1,7 @@
 #include <set>
 
 #include "content/animals/species.h"
+#include "content/hunter/layers.h"
 #include "content/hunter/weapons.h"
 #include "content/items/catalogue.h"
 #include "engine/animation/leg_grounding.h"
@@ -21,6 +22,7 @@
 #include "hunt/player/vel_damage.h"
 #include "hunt/progress/first_start.h"
 #include "hunt/progress/statistic_events.h"
+#include "hunt/quests/tent.h"
 #include "hunt/state/n_game_menu.h"
 #include "hunt/state/vel_weapon_event_aggregator.h"
 #include "hunt/weapons/bullet_controller.h"
@@ -54,7 +56,9 @@ protected:
             const auto ground = Physics::Raycast({place + axis::up * 100.0f, -axis::up});
             if (!ground || ground->collider->Object().tag != "ground") continue;
             const Vec3 way = ground->point + axis::up * 0.4f - eyes;
-            if (Physics::Raycast({eyes, Normalized(way)}, glm::length(way))) continue;
+            // As a shot sees it: through the fence and the room round the camp's props.
+            const LayerMask seen = ~LayerMask{content::layers::bulletproof};
+            if (Physics::Raycast({eyes, Normalized(way)}, glm::length(way), seen)) continue;
             const Quat broadside = LookRotation(glm::cross(way, axis::up));
             return Instantiate(content::AnimalTemplate(species), ground->point, broadside)
                 .Get<WildAnimal>();
@@ -463,6 +467,45 @@ TEST_F(ShootingTest, APauseHoldsTheViewAndAClickTakesAFreedCursorBack) {
     Step(5);
     EXPECT_TRUE(Input::IsCursorLocked());
     EXPECT_EQ(Gun().ammo.ammo, 5);
+}
+
+TEST_F(ShootingTest, OnlyAPressThatBeganInTheRunningHuntFires) {
+    // A quick click comes down and up between two frames, so the button that it works sees it
+    // come up in the very frame in which it went down.
+    const auto quickClick = [this] {
+        Input::Feed(KeyEvent{Key::MouseLeft, true});
+        Input::Feed(KeyEvent{Key::MouseLeft, false});
+        Step();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        const char* resume;
+    };
+    const Case cases[] = {
+        {"the pause panel", [this] { Press(Key::Escape); }, "Pause/Resume"},
+        {"the pack", [this] { Press(Key::I); }, "Pack/close"},
+        {"the tent", [] { Tent::Instance->OpenTent(); }, "TentScreen/back"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AwaitWeapon();
+        const int loaded = Gun().ammo.ammo;
+        c.open();
+        Step();
+        MoveMouseTo(PointOn(*FindShown(c.resume)));
+        quickClick();
+        Pass(0.5);
+        ASSERT_TRUE(NGameMenu::IsNormal());
+        EXPECT_TRUE(Input::IsCursorLocked());
+        EXPECT_EQ(Gun().ammo.ammo, loaded);
+    }
+    // Once the hunt runs, the same quick click shoots.
+    AwaitWeapon();
+    const int loaded = Gun().ammo.ammo;
+    quickClick();
+    Pass(0.5);
+    EXPECT_EQ(Gun().ammo.ammo, loaded - 1);
 }
 
 TEST_F(ShootingTest, AFingerJumpsAndSwitchesTheSprint) {

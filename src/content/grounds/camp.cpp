@@ -15,19 +15,27 @@ struct Prop {
     const char* model;
     Vec2 place;  ///< To the right of the camp's middle, and ahead of it.
     float yaw;
-    Vec3 size;  ///< Of the box that is in the way.
+    Vec3 size;             ///< Of the box that is in the way.
+    bool isRound = false;  ///< Its footprint is a circle within the box.
 };
 
 const Prop props[] = {
     {"Tent", "camp/tent", {-6.2f, 2.0f}, 128, {3.9f, 2.4f, 4.5f}},
     {"QuestBoard", "camp/board", {-7.2f, -2.3f}, 128, {1.8f, 2.2f, 0.3f}},
-    {"Fire", "camp/fire", {-1.1f, -1.6f}, 0, {1.6f, 1, 1.6f}},
+    {"Fire", "camp/fire", {-1.1f, -1.6f}, 0, {1.6f, 1, 1.6f}, true},
     {"Bench", "camp/bench", {-0.4f, 0.7f}, 14, {2.2f, 0.4f, 0.45f}},
     {"Woodpile", "camp/woodpile", {-2.6f, 3.4f}, 160, {1.05f, 0.7f, 0.9f}},
     {"Truck", "camp/truck", {5.4f, 1.6f}, -14, {2.1f, 1.35f, 5.2f}},
     {"Crates", "camp/crates", {7.6f, -1.0f}, -110, {1.9f, 1, 0.9f}},
 };
 const Vec2 startPlace{0.2f, -10.2f};
+/// Metres that the hunter's body keeps clear of a prop's box, so that his eyes stay out of its
+/// boards and canvas and the longest barrel ends short of it.
+constexpr float elbowRoom = 1;
+/// A prop below the knee, the bench, is stepped onto rather than walked into.
+constexpr float kneeHigh = 0.5f;
+/// Higher than he jumps, and from below the ground that a slope drops away from a corner.
+constexpr float roomTop = 3, roomBottom = -1;
 constexpr Color firelight = Color::Hex(0xff9d4a);
 
 Placement InCamp(const GroundLayout& layout, Vec2 place, float yaw) {
@@ -38,6 +46,23 @@ Placement InCamp(const GroundLayout& layout, Vec2 place, float yaw) {
 Bounds BoxOf(const Prop& prop) {
     const Vec3 half = Flat(prop.size) / 2.0f;
     return {-half, half + axis::up * prop.size.y};
+}
+
+/// Stops the hunter short of the prop, which stands at the object's origin.
+void KeepRoomRound(SceneObject& object, const Prop& prop) {
+    if (prop.isRound) {
+        // Round, so that the hunter slides past it rather than stand at a face of it.
+        auto& collider = object.Add<CapsuleCollider>();
+        collider.radius = prop.size.x / 2 + elbowRoom;
+        collider.from = axis::up * (roomBottom + collider.radius);
+        collider.to = axis::up * (roomTop - collider.radius);
+        return;
+    }
+    const Vec3 half = Flat(prop.size) / 2.0f + Vec3(elbowRoom, 0, elbowRoom);
+    const Bounds room{-half + axis::up * roomBottom, half + axis::up * roomTop};
+    auto& collider = object.Add<BoxCollider>();
+    collider.centre = room.Centre();
+    collider.size = room.Size();
 }
 
 /// Makes flames and their light waver, by waves that never fall into step.
@@ -79,6 +104,7 @@ void Kindle(SceneObject& fire) {
 
 Camp BuildCamp(SceneObject& parent, const GroundLayout& layout) {
     SceneObject& camp = parent.AddChild("Camp");
+    SceneObject& clearance = camp.AddChild("Clearance");
     for (const Prop& prop : props) {
         const Placement placement = InCamp(layout, prop.place, prop.yaw);
         SceneObject& object = camp.AddChild(prop.name, placement.position);
@@ -87,6 +113,11 @@ Camp BuildCamp(SceneObject& parent, const GroundLayout& layout) {
         auto& collider = object.Add<BoxCollider>();
         collider.centre = BoxOf(prop).Centre();
         collider.size = prop.size;
+        if (prop.size.y <= kneeHigh) continue;
+        SceneObject& room =
+            clearance.AddChild(std::string(prop.name) + " room", placement.position);
+        room.transform.SetLocalRotation(placement.rotation);
+        KeepRoomRound(room, prop);
     }
     Kindle(camp.GetChild("Fire"));
     AddGlow(camp.GetChild("lantern"), 4);
@@ -97,7 +128,8 @@ Camp BuildCamp(SceneObject& parent, const GroundLayout& layout) {
             .truck = camp.GetChild("Truck"),
             .truckDoor = camp.GetChild("door"),
             .truckBed = camp.GetChild("bed"),
-            .safe = camp.GetChild("safe")};
+            .safe = camp.GetChild("safe"),
+            .clearance = clearance};
 }
 
 std::vector<CampObstacle> CampObstacles(const GroundLayout& layout) {

@@ -18,6 +18,9 @@ struct Camp {
     engine::SceneObject& truckDoor;  ///< Shut at rest; -90 degrees about x lays it open.
     engine::SceneObject& truckBed;   ///< The free place on it, just inside the door.
     engine::SceneObject& safe;
+    /// Solid walls round the props that the hunter would walk into, and nothing else: give
+    /// them a layer that shots ignore.
+    engine::SceneObject& clearance;
 };
 
 Camp BuildCamp(engine::SceneObject& parent, const GroundLayout& layout);

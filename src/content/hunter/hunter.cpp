@@ -163,6 +163,7 @@ SceneObject& BuildHunter(HuntScene& scene) {
     hunter.tag = "Player";
     scene.logics.player = hunter;
     scene.ground.fence.SetLayerWithChildren(layers::bulletproof);
+    scene.ground.camp.clearance.SetLayerWithChildren(layers::bulletproof);
     SceneObject& startPoint = CreateObject("Start", start.position);
     startPoint.transform.SetRotation(start.rotation);
     startPoint.Add<VelStartPoint>();

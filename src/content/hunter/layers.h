@@ -6,6 +6,7 @@
 namespace content::layers {
 
 inline constexpr engine::Layer weapon = 8;       ///< Seen by the weapon's camera alone.
-inline constexpr engine::Layer bulletproof = 9;  ///< Shots pass through: the fence, spent cases.
+inline constexpr engine::Layer bulletproof = 9;  ///< Shots pass through: the fence, the room round
+                                                 ///< the camp's props, spent cases.
 
 }  // namespace content::layers

@@ -42,19 +42,20 @@ void FPSInputController::OnFrame() {
     if (!NGameMenu::Instance) return;
     const bool isFree = IsHunterFree() && MouseLock::MouseLocked();
     Steer(*FPSmotor, isFree, {Input::Axis("Mouse X"), Input::Axis("Mouse Y")});
-    if (isFree) ReadCommands();
+    if (isFree) ReadCommands(wasRunning);
     // Losing the focus has freed the cursor. The click that takes it back fires no shot, and one
     // on a button of the display leaves it free, or the button would never hear it come up.
     if (NGameMenu::IsNormal() && Input::WasPressed("Fire1") &&
         !Interface::ObjectAt(Input::PointerPosition()))
         MouseLock::SetMouseLocked(true);
     if (NGameMenu::State() == MenuState::Loss) SetEnabled(false);
+    wasRunning = NGameMenu::IsNormal() && MouseLock::MouseLocked();
 }
 
-void FPSInputController::ReadCommands() {
+void FPSInputController::ReadCommands(bool ranBefore) {
     Sprint(*FPSmotor, Input::IsHeld(Key::LeftShift));
 
-    if (Input::WasPressed("Fire1")) gunHanddle->Shoot();
+    if (Input::WasPressed("Fire1") && ranBefore) gunHanddle->Shoot();
     if (Input::WasPressed("Fire2")) gunHanddle->Zoom();
     const float wheel = Input::Axis("Mouse ScrollWheel");
     if (wheel != 0 && ZoomSlider) ZoomSlider->ZoomDelta(wheel > 0 ? 1 : -1);

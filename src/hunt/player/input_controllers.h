@@ -20,10 +20,13 @@ public:
 private:
     void OnStarted() override;
     void OnFrame() override;
-    void ReadCommands();
+    /// A press of the fire button shoots only if it began while the hunt ran: a click on a panel
+    /// that resumes the hunt may come up in the same frame, after it went down in the panel.
+    void ReadCommands(bool ranBefore);
 
     engine::Ref<GunHanddle> gunHanddle;
     engine::Ref<FPSController> FPSmotor;
+    bool wasRunning = false;  ///< At the end of the last frame: the hunt ran, and the mouse aimed.
 };
 
 /// Two sticks; the buttons call the static functions.

@@ -68,8 +68,12 @@ bool Useable::IsIconPressed(float distance) const {
     const Camera* camera = Camera::Main();
     if (!camera) return false;
     const Vec3 place = camera->WorldToScreen(Object().transform.Position());
+    const Rect screen{{0, 0}, Screen::Size()};
+    if (place.z <= 0 || !screen.Contains(Vec2(place))) return false;
+    // Whole on the screen: one close by, or just inside its edge, would be cut off.
     const float side = Lerp(maxSize, minSize, InverseLerp(0, scale, distance)) * Screen::Size().y;
-    return place.z > 0 && Overlay::PictureButton(place, side, Icon());
+    const Vec2 half(side / 2);
+    return Overlay::PictureButton(glm::clamp(Vec2(place), half, screen.max - half), side, Icon());
 }
 
 }  // namespace hunt

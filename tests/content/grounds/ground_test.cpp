@@ -4,6 +4,7 @@
 
 #include "content/grounds/ground_scene.h"
 #include "content/hunt/forage.h"
+#include "content/hunter/layers.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
@@ -18,8 +19,10 @@ using namespace engine;
 const Vec3 eyeLevel{0, 1.7f, 0};
 const Vec3 deerShoulder{0, 1, 0};
 
+/// Through what shots pass through, such as the room that the hunter keeps round the camp's props.
 bool IsInSight(Vec3 eye, Vec3 target) {
-    return !Physics::Raycast({eye, Normalized(target - eye)}, glm::distance(eye, target));
+    return !Physics::Raycast({eye, Normalized(target - eye)}, glm::distance(eye, target),
+                             ~LayerMask{layers::bulletproof});
 }
 
 /// How far it is from the next thing that stands in the way.
@@ -39,7 +42,12 @@ class EveryGround : public support::EngineTest, public testing::WithParamInterfa
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Build([&] { start = BuildGround(GetParam()).camp.start.position; });
+        Build([&] {
+            const GroundScene scene = BuildGround(GetParam());
+            // As the hunter does.
+            scene.camp.clearance.SetLayerWithChildren(layers::bulletproof);
+            start = scene.camp.start.position;
+        });
         Step();
     }
 
