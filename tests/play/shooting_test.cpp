@@ -272,6 +272,33 @@ TEST_F(ShootingTest, TheRecordCountsEveryShotTheHitsAndAKillByTheHead) {
     EXPECT_THAT(record(), testing::ElementsAre(2, 1, 1, 1));
 }
 
+TEST_F(ShootingTest, WhenTheBulletCameraEndsHeLooksWhereHeLookedWhenHeFired) {
+    const FPSController& view = *Hunter().Find<FPSController>();
+    std::vector<Vec2> looks;
+    VelWeaponEventAggregator::stateEvent->Add([&](HunterState) { looks.push_back(view.Look()); });
+    Inventory::Instance->AddItem(content::ItemOf("long_rifle_ammo"), 10);
+    Inventory::Instance->WeaponCellMoble[0]->Put(content::ItemOf("winchester m70"), 1);
+    for (const float notches : {0, 2}) {
+        SCOPED_TRACE(fmt::format("at zoom level {}", notches));
+        const Ref<WildAnimal> deer = StandingDeer(120);
+        Scope(BodyOf(*deer));
+        TurnWheel(notches);
+        AimAt([&] { return BodyOf(*deer); });
+        looks.clear();
+        Press(Key::MouseLeft);
+        ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::action; }, 1));
+        // Whatever the mouse does meanwhile counts for nothing.
+        for (int frame = 0; frame < 30; ++frame) MoveMouse({40, -10});
+        ASSERT_TRUE(StepUntil([] { return HunterIs() == HunterState::normal; }));
+        ASSERT_EQ(looks.size(), 2u);
+        EXPECT_NEAR(looks[1].x, looks[0].x, 1e-4f);
+        EXPECT_NEAR(looks[1].y, looks[0].y, 1e-4f);
+        if (deer) Destroy(deer->Object());
+        Press(Key::MouseRight);
+        Pass(1);
+    }
+}
+
 TEST_F(ShootingTest, TheBulletCameraEndsCleanlyWhateverHappensMeanwhile) {
     struct Case {
         const char* what;

@@ -59,6 +59,17 @@ void FPSController::OnCreated() {
     motor = Object().Get<CharacterMotor>();
     if (!FPSmain) FPSmain = Object();
     if (!FPSCamera) FPSCamera = Object().FindInChildren<Camera>()->Object();
+    VelWeaponEventAggregator::stateEvent->Add(*this, &FPSController::OnStateChanged);
+}
+
+void FPSController::OnStateChanged(HunterState state) {
+    // Nothing may turn him while the bullet flies, though the scope's drift would go on: so he
+    // looks again where he looked when he fired, with the same lag behind his aim.
+    if (state == HunterState::action) {
+        if (!lookAtShot) lookAtShot.emplace(rotation, rotationTemp);
+    } else if (lookAtShot) {
+        std::tie(rotation, rotationTemp) = *std::exchange(lookAtShot, std::nullopt);
+    }
 }
 
 void FPSController::OnStarted() {

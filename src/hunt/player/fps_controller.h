@@ -2,7 +2,11 @@
 /// his steps. It hands the input that it is given on to the motor on its object.
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "hunt/sound/sound_player.h"
+#include "hunt/state/vel_weapon_event_aggregator.h"
 
 namespace hunt {
 
@@ -45,12 +49,16 @@ public:
     /// Degrees upwards. Setting it moves the view there at once, with no easing.
     float Pitch() const { return rotation.y; }
     void SetPitch(float degrees) { rotation.y = rotationTemp.y = degrees; }
+    /// Yaw to the right and pitch upwards, in degrees, without the recoil's kick.
+    engine::Vec2 Look() const { return rotation; }
 
 private:
     void OnCreated() override;
     void OnStarted() override;
     void OnFrame() override;
     void OnPhysicsStep() override;
+    /// The bullet camera takes the view from where he fired, and gives it back there.
+    void OnStateChanged(VelWeaponEventAggregator::State state);
     void Wander();
     void Turn();
     void Footstep();
@@ -64,6 +72,7 @@ private:
     engine::Vec2 rotation;      ///< Yaw to the right and pitch upwards, in degrees,
     engine::Vec2 rotationTemp;  ///< and where they are heading.
     engine::Vec2 wobble;        ///< How fast the aim wanders, in degrees a sixtieth of a second.
+    std::optional<std::pair<engine::Vec2, engine::Vec2>> lookAtShot;  ///< While the bullet flies.
     double wanderedUntil = 0;
     float stunY = 0;
     float breathHolderValtarget = 1, breathHolderVal = 1;
