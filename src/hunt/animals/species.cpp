@@ -37,9 +37,12 @@ void WildAnimal::OnStarted() {
 
 void WildAnimal::Travel(float speed, float arrival) {
     EaseSpeedTo(speed);
-    if (!target) return;
-    SetAgentPosition(target->transform.Position());
-    if (SquaredDistanceTo(*target) >= arrival) return;
+    if (target) SetAgentPosition(target->transform.Position());
+    Arrive(arrival);
+}
+
+void WildAnimal::Arrive(float arrival) {
+    if (!target || SquaredDistanceTo(*target) >= arrival) return;
     target = nullptr;
     OnNormal();
 }
@@ -96,8 +99,11 @@ void WildAnimal::Master() {
 }
 
 void WildAnimal::Walk() {
-    if (!target) target = ChooseWayPoint();
-    Travel(SpeedWalk, nearEnough);
+    if (target) return Travel(SpeedWalk, nearEnough);
+    // A walker sets off for the point that it has chosen only on the next frame.
+    target = ChooseWayPoint();
+    EaseSpeedTo(SpeedWalk);
+    Arrive(nearEnough);
 }
 
 // Prey

@@ -27,6 +27,8 @@ protected:
     void OnStarted() override;
     /// Makes for the target, and calms down within the root of `arrival` metres of it.
     void Travel(float speed, float arrival);
+    /// Calms down, with no target, once within the root of `arrival` metres of it.
+    void Arrive(float arrival);
     void EaseSpeedTo(float speed);
     float SquaredDistanceTo(const engine::SceneObject& object) const;
     bool IsHunterThere() const { return player && player->IsActiveInHierarchy(); }

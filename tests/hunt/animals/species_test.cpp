@@ -54,6 +54,20 @@ TEST_F(SpeciesTest, CalmPreyWalksOnFromPointToPointAndBoltsFromThere) {
     }
 }
 
+TEST_F(SpeciesTest, AWalkerSetsOffForAFreshPointOnTheFrameAfterItChoseIt) {
+    for (const char* name : {"Deer", "Fox", "Boar", "Wolf", "Bear", "Lynx"}) {
+        SCOPED_TRACE(name);
+        WildAnimal& walker = Release(name, 60);
+        ASSERT_EQ(walker.state, State::Normal);
+        EXPECT_FALSE(walker.agent->Destination());
+        Step();
+        ASSERT_TRUE(walker.agent->Destination());
+        EXPECT_GT(glm::distance(*walker.agent->Destination(), walker.Object().transform.Position()),
+                  std::sqrt(200.0f));
+        Destroy(walker.Object());
+    }
+}
+
 TEST_F(SpeciesTest, AHitStunsEachSpeciesForItsOwnTime) {
     struct Case {
         const char* name;
