@@ -63,9 +63,12 @@ void TellOfSecondCopy(const ApplicationSettings& settings) {
     Device::Current() = settings.device;
     Resources::AddRoot(ProgramFolder() / "assets");
     *foundation::Localizator::DebugMode = false;
-    Window::ShowFault("Spoor",
-                      fmt::format("{}\n\n{}", foundation::Localizator::GetString("Second copy"),
-                                  settings.saveFolder.string()));
+    const auto say = [&](const std::string& words) {
+        return fmt::format("{}\n\n{}", words, settings.saveFolder.string());
+    };
+    Window::ShowFault(
+        "Spoor", say(foundation::Localizator::GetString("Second copy")),
+        say(foundation::Localizator::GetString("Second copy", SystemLanguage::English)));
 }
 
 ExitStatus Play(const Options& options) {

@@ -5,8 +5,11 @@
 
 #include "engine/platform/language.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/interface.h"
 #include "hunt/progress/vel_game_setting.h"
 #include "support/hunt_test.h"
+#include "support/menu_test.h"
 
 namespace {
 
@@ -122,6 +125,72 @@ TEST_F(SaveNoticesTest, BothNoticesReadWholeInEachLanguageAndShape) {
             Preferences::Save();
             Step();
             expectToRead("Not saving");
+        }
+    }
+}
+
+/// Where the notice lies over a button or over words of the scene beneath it.
+std::string CoveredBy(SceneObject& notice) {
+    const Rect kept = Widget::Of(notice).ScreenBounds();
+    std::string covered;
+    const auto isUnder = [&](Component& part) {
+        SceneObject& object = part.Object();
+        for (const SceneObject* above = &object; above; above = above->Parent()) {
+            if (above == &notice) return false;
+        }
+        if (!Interface::IsShown(object)) return false;
+        return !Widget::Of(object).ScreenBounds().Intersection(kept).IsEmpty();
+    };
+    for (Button* button : FindComponents<Button>()) {
+        if (isUnder(*button)) covered += button->Object().name + " ";
+    }
+    for (Text* text : FindComponents<Text>()) {
+        if (!text->text.empty() && isUnder(*text)) covered += "'" + text->text + "' ";
+    }
+    return covered;
+}
+
+class SavingNoticeLayoutTest : public support::MenuTest {};
+
+TEST_F(SavingNoticeLayoutTest, TheSavingNoticeHidesNoButtonAndNoWordsOfAnyScreen) {
+    ExpectError("The game cannot be saved");
+    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
+        for (const bool isTouch : {false, true}) {
+            for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
+                settings.device.language = LanguageOfCode(code);
+                settings.width = width;
+                settings.height = height;
+                settings.touch = isTouch;
+                Restart();
+                ASSERT_TRUE(Reaches("MainMenu"));
+                Step(16);
+                const FullDisk full;
+                Preferences::SetString("language", code);
+                Preferences::Save();
+                const auto expectClear = [&](std::string_view where) {
+                    Step(16);
+                    SCOPED_TRACE(fmt::format("{} at {}x{}{} on {}", code, width, height,
+                                             isTouch ? " by touch" : "", where));
+                    SceneObject* notice = FindShown("Not saving");
+                    ASSERT_TRUE(notice);
+                    EXPECT_EQ(CoveredBy(*notice), "");
+                };
+                expectClear("the free prize");
+                Click("Free prize/close");
+                expectClear("the menu");
+                for (const char* page :
+                     {"Settings", "Records", "Gold shop", "Special offer", "Choose a hunt"}) {
+                    Open("MainMenu");
+                    AwaitMenu();
+                    Click(page);
+                    expectClear(page);
+                }
+                Open("Location01");
+                AwaitHunt("Location01");
+                expectClear("the hunt");
+                Press(Key::Escape);
+                expectClear("the pause");
+            }
         }
     }
 }

@@ -17,15 +17,15 @@ PerRun<bool> isDamageTold;
 
 void AddSavingNotice() {
     if (FindComponent<shell::SavingNotice>()) return;
-    // Over the loaders and the hunt's panels, and clear of the top bar's buttons.
+    // Over the loaders and the hunt's panels, in the strip above the top bars, page headers and
+    // the hunt's rows of buttons, so that it hides none of them on any screen.
     SceneObject& canvas = ScreenCanvas("Saving notice", 30);
     KeepAcrossScenes(canvas);
     auto& notice =
-        Named(Hidden(At(Sized(Chip(canvas), {0, 60}), anchor::top, {0, 96})), "Not saving");
-    Tinted(Icon(notice, "warning", 26), palette::danger);
-    auto& words = Column(notice, 2, Align::Centre);
-    Label(words, "Not saving", 18);
-    Tinted(Paragraph(words, "Last save kept", 15), palette::muted);
+        Named(Hidden(At(Sized(Chip(canvas), {0, 22}), anchor::top, {0, 1})), "Not saving");
+    Tinted(Icon(notice, "warning", 16), palette::danger);
+    Label(notice, "Not saving", 15);
+    Tinted(Label(notice, "Last save kept", 14), palette::muted);
     canvas.Add<shell::SavingNotice>().notice = notice;
 }
 

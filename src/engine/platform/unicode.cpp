@@ -27,6 +27,25 @@ std::string EncodeUtf8(std::u32string_view characters) {
     return text;
 }
 
+std::optional<std::string> InLatin1(std::string_view text) {
+    std::u32string plain;
+    for (const char32_t character : DecodeUtf8(text)) {
+        switch (character) {
+            case U'\u2018':
+            case U'\u2019': plain += U'\''; break;
+            case U'\u201C':
+            case U'\u201D': plain += U'"'; break;
+            case U'\u2013':
+            case U'\u2014': plain += U'-'; break;
+            case U'\u2026': plain += U"..."; break;
+            default:
+                if (character > 0xFF) return std::nullopt;
+                plain += character;
+        }
+    }
+    return EncodeUtf8(plain);
+}
+
 std::string ToUpper(std::string_view text) {
     std::u32string upper;
     for (const char32_t character : DecodeUtf8(text)) {

@@ -16,6 +16,7 @@
 #include "engine/input/sdl_input.h"
 #include "engine/platform/lifetime.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/unicode.h"
 
 namespace engine {
 namespace {
@@ -133,14 +134,17 @@ void Window::PumpEvents() {
     }
 }
 
-bool Window::ShowFault(const std::string& title, const std::string& text) {
+bool Window::ShowFault(const std::string& title, const std::string& text,
+                       const std::string& plainText) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     // Past a driver that shows nothing SDL would still find the X server, and the box would wait
     // there for a click that nobody can give.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
+    const std::string shown =
+        driver == "x11" ? InLatin1(text).value_or(InLatin1(plainText).value_or(plainText)) : text;
     const bool isShown =
         driver != "offscreen" && driver != "dummy" &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), shown.c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return isShown;
 }

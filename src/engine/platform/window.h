@@ -17,8 +17,10 @@ public:
     static void Present(int verticalSyncCount);
 
     /// A box of the desktop's that waits for the player's click, for a fault that ends the game
-    /// before it has a window. False, at once, where nothing would show it.
-    static bool ShowFault(const std::string& title, const std::string& text);
+    /// before it has a window. False, at once, where nothing would show it. An X desktop's box
+    /// draws Latin-1 letters alone: there a text in another script gives way to `plainText`.
+    static bool ShowFault(const std::string& title, const std::string& text,
+                          const std::string& plainText);
 };
 
 }  // namespace engine
