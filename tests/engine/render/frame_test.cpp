@@ -139,6 +139,36 @@ TEST_F(FrameTest, AShadowFallsAwayFromTheSun) {
     }
 }
 
+TEST_F(FrameTest, ACensusCountsThePixelsOfEachPassAndWhatLiesBehindIsNotShaded) {
+    LookDownOnGround();
+    Quality::Current().shadows = Shadows::Off;
+    AddBox({0, 1, 0}, {8, 0.5f, 8}, red);
+    // From far to near, the nearest hiding the rest.
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(2), green))});
+    const Scatter::Placement stack[] = {{{5, 2, 0}}, {{5, 4, 0}}, {{5, 6, 0}}, {{5, 8, 0}}};
+    CreateObject("Stack").Add<Scatter>(model, stack);
+
+    Graphics::TakeCensus(Census::Count);
+    Step();
+    Graphics::TakeCensus(Census::Off);
+    const std::vector<PassTally> census = Graphics::LastCensus();
+    const auto pass = [&](std::string_view name) {
+        const auto found = std::ranges::find(census, name, &PassTally::pass);
+        return found == census.end() ? PassTally{} : *found;
+    };
+    const PassTally ground = pass("ground"), box = pass("camp, animals, weapon"),
+                    plants = pass("trees, bushes, rocks");
+    EXPECT_NEAR(ground.rasterised, 1, 0.01) << "The ground fills the view";
+    EXPECT_GT(box.written, 0.1);
+    EXPECT_GT(plants.written, 0.03);
+    EXPECT_NEAR(ground.shaded, ground.rasterised - box.written - plants.written, 0.01)
+        << "The ground is shaded only where nothing stands on it";
+    EXPECT_LT(plants.shaded, 0.6 * plants.rasterised) << "The copies behind are not shaded";
+    EXPECT_EQ(plants.shaded, plants.written) << "Nothing is cut out";
+    EXPECT_NEAR(pass("copy to the window").shaded, 1, 1e-9);
+    EXPECT_THAT(Frame().Pixel(80, 60), Shows(red)) << "Without the census the colours come back";
+}
+
 TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     LookDownOnGround();
     CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;

@@ -129,7 +129,10 @@ Mesh& DrawQueue::SpareMesh() {
 }
 
 std::span<const Draw> DrawQueue::Solid() {
-    std::ranges::stable_sort(solid, {}, &Draw::distance);
+    // The ground comes last: it lies under everything else, and so most of it is hidden.
+    std::ranges::stable_sort(solid, {}, [](const Draw& draw) {
+        return std::pair(draw.kind == DrawKind::Ground, draw.distance);
+    });
     return solid;
 }
 

@@ -317,9 +317,13 @@ void ScenePainter::Issue(const Draw& draw, Pass pass, Features features, Gpu::De
 
     Gpu::SetState(depth, blends, !material.doubleSided);
     glFrontFace(glm::determinant(glm::mat3(draw.pose)) < 0 ? GL_CCW : GL_CW);
+    // The ground is drawn after what stands on it, and yields to it where they meet, as when it
+    // came first.
+    if (draw.kind == DrawKind::Ground) glDepthFunc(GL_LESS);
     BindGeometry(draw);
     gpu.DrawTriangles(draw.section.firstIndex, draw.section.indexCount,
                       std::max(int(draw.placements.size()), 1));
+    glDepthFunc(GL_LEQUAL);
 }
 
 void ScenePainter::BindGeometry(const Draw& draw) {
