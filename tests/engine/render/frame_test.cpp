@@ -139,6 +139,27 @@ TEST_F(FrameTest, AShadowFallsAwayFromTheSun) {
     }
 }
 
+TEST_F(FrameTest, ACasterIsLeftOutOfTheShadowMapUnlessItsShadowCanFallIntoView) {
+    LookDownOnGround();
+    camera->Object().transform.SetPosition({0, 2, 0});
+    camera->Object().transform.SetRotation(Quat());
+    auto& sun = CreateObject("Sun").Add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.intensity = 0.5f;
+    sun.Object().transform.SetRotation(Euler(45, 90, 0));
+    // Both stand just beside the view; the sun throws the left one's shadow into it.
+    AddBox({-10, 5, 10}, Vec3(2), grey, Shading::Lit);
+    AddBox({10, 5, 10}, Vec3(2), grey, Shading::Lit);
+    const auto triangles = [&](Shadows shadows) {
+        Quality::Current().shadows = shadows;
+        Step();
+        return Graphics::LastFrameCost().triangles;
+    };
+    EXPECT_EQ(triangles(Shadows::Hard) - triangles(Shadows::Off), 12);
+    Quality::Current().shadows = Shadows::Hard;
+    EXPECT_LT(At({-5, 0, 10}).r, At({0, 0, 10}).r - 0.2f);
+}
+
 TEST_F(FrameTest, ACensusCountsThePixelsOfEachPassAndWhatLiesBehindIsNotShaded) {
     LookDownOnGround();
     Quality::Current().shadows = Shadows::Off;

@@ -184,6 +184,10 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
         {{pixels, pixels}, isCounting ? Target::Holds::ColorAndDepth : Target::Holds::ShadowDepth});
     map.DrawInto();
     Clear(GL_DEPTH_BUFFER_BIT | (isCounting ? GL_COLOR_BUFFER_BIT : 0));
+    // A caster beside the view would only darken what nobody sees: a shadow falls at most across
+    // the map and the reach before it.
+    sight.shadowed = sight.frustum;
+    sight.shadowFall = -shadowDirection * (2 * radius + casterReach);
     sight.frustum = Frustum(view.viewProjection);
     sight.range = range + casterReach / 2;
     sight.zoom = 1;
