@@ -190,6 +190,20 @@ TEST_F(FrameTest, ACensusCountsThePixelsOfEachPassAndWhatLiesBehindIsNotShaded) 
     EXPECT_THAT(Frame().Pixel(80, 60), Shows(red)) << "Without the census the colours come back";
 }
 
+TEST_F(FrameTest, ACensusCountsCutOutPixelsAsShadedButNotAsWritten) {
+    Quality::Current().shadows = Shadows::Off;
+    Material& leaf = AddBox({0, 0, 5}, {4, 4, 0.01f}, colors::white).MainMaterial();
+    leaf.texture = std::make_shared<Texture>(Texture{2, 1, {255, 255, 255, 255, 255, 255, 255, 0}});
+    leaf.blending = Blending::Cutout;
+    Graphics::TakeCensus(Census::Count);
+    Step();
+    Graphics::TakeCensus(Census::Off);
+    const PassTally counted = Graphics::LastCensus().at(0);
+    EXPECT_GT(counted.rasterised, 0.2);
+    EXPECT_NEAR(counted.shaded, counted.rasterised, 0.01);
+    EXPECT_NEAR(counted.written, counted.shaded / 2, 0.02) << "The clear half is cut out";
+}
+
 TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     LookDownOnGround();
     CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;
