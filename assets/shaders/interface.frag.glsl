@@ -10,4 +10,7 @@ void main() {
 #ifdef TEXTURED
     result *= texture(picture, onTexture);
 #endif
+#ifdef COUNT
+    result = vec4(vec3(1.0 / 255.0), 0.0);
+#endif
 }

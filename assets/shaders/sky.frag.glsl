@@ -92,4 +92,7 @@ void main() {
         color = Mountains(color, air, direction);
     }
     result = vec4(color, 1.0);
+#ifdef COUNT
+    result = vec4(vec3(1.0 / 255.0), 0.0);
+#endif
 }

@@ -14,6 +14,9 @@ uniform sampler2D noise;
 uniform highp sampler2DShadow shadowMap;
 uniform vec4 emissive;
 uniform vec4 motion;
+#ifdef COUNT
+uniform vec4 census;
+#endif
 
 out vec4 result;
 
@@ -81,7 +84,12 @@ void main() {
     surface *= vec4(texel.rgb / max(texel.a, 0.004), texel.a);
 #endif
 #ifdef CUTOUT
+#ifdef COUNT
+    // A census counts either what is kept or, with x set, what is cut out.
+    if ((surface.a < 0.5) != (census.x > 0.5)) discard;
+#else
     if (surface.a < 0.5) discard;
+#endif
     surface.a = 1.0;
 #endif
 #ifdef WATER
@@ -92,4 +100,7 @@ void main() {
     air = vec4(AirColor(fromEye / range), HazeAt(range));
 #endif
     result = vec4(mix(surface.rgb, air.rgb * emissive.a, air.a), emissive.a) * surface.a;
+#ifdef COUNT
+    result = vec4(vec3(1.0 / 255.0), 0.0);
+#endif
 }

@@ -39,6 +39,8 @@ double PeakResidentMegabytes();
 /// seed and an empty save folder.
 void MeasureLoading(const engine::ApplicationSettings& settings);
 void MeasureHuntWalk(const engine::ApplicationSettings& settings);
+/// Not among those run by default: it slows the frames down many times over.
+void MeasureShading(const engine::ApplicationSettings& settings);
 void MeasureHerds(const engine::ApplicationSettings& settings);
 void MeasureTrips(const engine::ApplicationSettings& settings);
 

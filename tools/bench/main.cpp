@@ -1,4 +1,5 @@
-/// `spoor-bench [MEASUREMENT...]` prints one `name value` a line; without arguments, of them all.
+/// `spoor-bench [MEASUREMENT...]` prints one `name value` a line; without arguments, of them all
+/// but `shading`, which prints a table of where a frame's pixels go.
 /// The last line is the peak resident size of the whole run.
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 struct Measurement {
     std::string_view name;
     void (*measure)(const engine::ApplicationSettings&);
+    bool isByDefault = true;
 };
 
 constexpr double megabyte = 1024 * 1024;
@@ -28,6 +30,7 @@ constexpr Measurement measurements[] = {
     {"walk", MeasureHuntWalk},
     {"sim", MeasureHerds},
     {"trips", MeasureTrips},
+    {.name = "shading", .measure = MeasureShading, .isByDefault = false},
 };
 
 const Measurement& Find(std::string_view name) {
@@ -86,7 +89,11 @@ double PeakResidentMegabytes() {
 
 int main(int argc, char** argv) {
     try {
-        if (argc == 1) std::ranges::for_each(bench::measurements, bench::Run);
+        if (argc == 1) {
+            for (const bench::Measurement& measurement : bench::measurements) {
+                if (measurement.isByDefault) bench::Run(measurement);
+            }
+        }
         for (int i = 1; i < argc; ++i) bench::Run(bench::Find(argv[i]));
         bench::Report("peak_rss_mb", bench::PeakResidentMegabytes());
         return EXIT_SUCCESS;

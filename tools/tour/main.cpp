@@ -37,6 +37,8 @@ int main(int argc, char** argv) {
     std::string language = "en";
     std::vector<int> size{1280, 720};
     std::vector<std::string> wanted;
+    const std::vector<std::string> presets{"very-low", "low", "medium", "high"};
+    std::string quality;
     CLI::App line("Plays Spoor and photographs it.", "spoor-tour");
     line.add_option("DIR", album, "Where the pictures go")->required();
     line.add_option("--size", size, "WxH")
@@ -45,8 +47,12 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(200, 8192));
     line.add_option("--language", language, "A code such as de or ja");
     line.add_option("--only", wanted, "Chapters to visit, instead of all");
+    line.add_option("--quality", quality, "The graphics preset to play at, instead of the save's")
+        ->check(CLI::IsMember(presets));
     CLI11_PARSE(line, argc, argv);
 
+    const int preset =
+        quality.empty() ? -1 : int(std::ranges::find(presets, quality) - presets.begin());
     try {
         std::filesystem::create_directories(album);
         for (const Chapter& chapter : chapters) {
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
                              .seed = 1,
                              .device = {.language = engine::LanguageOfCode(language)},
                              .saveFolder = saves.Path()},
-                            album);
+                            album, preset);
             chapter.visit(tour);
         }
         return EXIT_SUCCESS;

@@ -5,16 +5,22 @@
 #include "content/game.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "shell/settings/graphic_settings.h"
 #include "support/hunter_steering.h"
 
 namespace tour {
 
 using namespace engine;
 
-Tour::Tour(const ApplicationSettings& settings, std::filesystem::path album)
+Tour::Tour(const ApplicationSettings& settings, std::filesystem::path album, int quality)
     : application(settings), album(std::move(album)) {
     content::StartGame({});
     Await([] { return Scenes::ActiveName() == "MainMenu"; });
+    if (quality < 0) return;
+    auto* choice = FindComponent<shell::GraphicSettings>(Inactive::Include);
+    if (!choice) throw std::runtime_error("the menu has no graphic settings");
+    for (int lower = 0; lower < 4; ++lower) choice->LeftQualityButton();
+    for (int higher = 0; higher < quality; ++higher) choice->RightQualityButton();
 }
 
 void Tour::Step(int frames) {

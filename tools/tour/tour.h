@@ -12,7 +12,9 @@ namespace tour {
 
 class Tour : public support::InputDriver {
 public:
-    Tour(const engine::ApplicationSettings& settings, std::filesystem::path album);
+    /// With a `quality` from 0, that preset is chosen in the menu's settings before anything else.
+    Tour(const engine::ApplicationSettings& settings, std::filesystem::path album,
+         int quality = -1);
 
     void Step(int frames = 1) override;
     /// Lets time go by in long frames, since nobody is looking.

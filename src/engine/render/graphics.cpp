@@ -47,15 +47,30 @@ public:
     const Target* lastPicture = nullptr;
     std::vector<DebugSegment> debugLines;
 
+    std::vector<PassTally> lastCensus;
+
+    void TakeCensus(Census census) { gpu.census.mode = census; }
+    void LeaveOut(std::string_view pass) { gpu.census.leftOut = pass; }
+
     void DrawFrame() {
         gpu.cost = {};
+        PassCensus& census = gpu.census;
+        census.Begin();
         lastPicture = nullptr;
         const Lineup lineup;
         const Target& picture = ApplyEffects(lineup, PaintCameras(lineup));
+        if (census.IsCounting()) {
+            // The interface is counted on its own.
+            picture.DrawInto();
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
         screenPainter.Paint(Interface::Draw(), picture);
-        picture.CopyTo(nullptr);
+        if (census.IsCounting()) census.Cover("copy to the window", 1);
+        census.Take("copy to the window", [&] { picture.CopyTo(nullptr); });
         lastPicture = &picture;
         lastCost = gpu.cost;
+        if (census.mode != Census::Off) lastCensus = census.Result();
         std::erase_if(debugLines,
                       [](const DebugSegment& line) { return line.until <= Time::Now(); });
     }
@@ -140,6 +155,18 @@ Texture Graphics::Photograph(const Model& model, const Portrait& portrait) {
         for (int c = 0; c < 3; ++c) pixel[c] = std::min(pixel[c] * 255 / pixel[3], 255);
     }
     return picture;
+}
+
+void Graphics::TakeCensus(Census census) {
+    if (renderer.IfMade()) renderer->TakeCensus(census);
+}
+
+std::vector<PassTally> Graphics::LastCensus() {
+    return renderer.IfMade() ? renderer->lastCensus : std::vector<PassTally>{};
+}
+
+void Graphics::LeaveOut(std::string_view pass) {
+    if (renderer.IfMade()) renderer->LeaveOut(pass);
 }
 
 void Graphics::DebugLine(Vec3 from, Vec3 to, Color color, float seconds, bool depthTest) {

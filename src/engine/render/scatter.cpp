@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 
 namespace engine {
@@ -46,6 +47,7 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
     const float modelRadius = modelBounds.Radius();
 
     std::vector<Batch> batches(levels.size(), {.nearest = limit});
+    std::vector<std::vector<float>> distances(levels.size());
     for (const Cell& cell : cells) {
         const Vec3 closest = glm::clamp(sight.eye, cell.bounds.min, cell.bounds.max);
         if (glm::distance(closest, sight.eye) > limit) continue;
@@ -61,11 +63,25 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
             const float radius = modelRadius * placement.scale;
             if (distance >= limit || !sight.Sees(CentreOf(placement), radius)) continue;
 
-            Batch& batch = batches[scenery.LevelFor(radius * detail, distance, int(levels.size()))];
+            const int level = scenery.LevelFor(radius * detail, distance, int(levels.size()));
+            Batch& batch = batches[level];
             batch.nearest = std::min(batch.nearest, distance);
             batch.placements.emplace_back(placement).scale *=
                 Clamp01((1 - distance / limit) / shrinkingShare);
+            distances[level].push_back(distance);
         }
+    }
+    // Near to far, so that the depth of the first copies hides the pixels of those behind them.
+    std::vector<std::uint32_t> order;
+    std::vector<Placement> sorted;
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        std::vector<Placement>& placements = batches[level].placements;
+        order.resize(placements.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [&](std::uint32_t i) { return distances[level][i]; });
+        sorted.clear();
+        for (const std::uint32_t i : order) sorted.push_back(placements[i]);
+        placements.swap(sorted);
     }
     return batches;
 }

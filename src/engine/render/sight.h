@@ -28,6 +28,16 @@ public:
         return true;
     }
 
+    /// Whether the sphere touches it anywhere on its way along `sweep`. Like `Touches`, it may say
+    /// yes too often, never too seldom.
+    bool TouchesSwept(Vec3 centre, float radius, Vec3 sweep) const {
+        for (const Vec4& plane : planes) {
+            const float here = glm::dot(Vec3(plane), centre) + plane.w;
+            if (here < -radius && here + glm::dot(Vec3(plane), sweep) < -radius) return false;
+        }
+        return true;
+    }
+
 private:
     std::array<Vec4, 6> planes;  ///< Facing inwards.
 };
@@ -44,9 +54,14 @@ struct Sight {
     float groundCover = 1;  ///< The share of a ground cover's copies that is drawn.
     /// Levels coarser than the size on screen asks for: a shadow needs only the outline.
     int coarser = 0;
+    /// For a shadow map, the view that it shadows, and how far and which way a shadow falls: what
+    /// can throw no shadow into that view is left out.
+    Frustum shadowed;
+    Vec3 shadowFall;
 
     bool Sees(Vec3 centre, float radius) const {
-        return glm::distance(centre, eye) - radius < range && frustum.Touches(centre, radius);
+        return glm::distance(centre, eye) - radius < range && frustum.Touches(centre, radius) &&
+               (shadowFall == Vec3() || shadowed.TouchesSwept(centre, radius, shadowFall));
     }
 
     /// The detail level for a thing of that radius. Unzoomed, it leaves level 0 at five radii, and

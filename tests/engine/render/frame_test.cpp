@@ -139,6 +139,71 @@ TEST_F(FrameTest, AShadowFallsAwayFromTheSun) {
     }
 }
 
+TEST_F(FrameTest, ACasterIsLeftOutOfTheShadowMapUnlessItsShadowCanFallIntoView) {
+    LookDownOnGround();
+    camera->Object().transform.SetPosition({0, 2, 0});
+    camera->Object().transform.SetRotation(Quat());
+    auto& sun = CreateObject("Sun").Add<Light>();
+    sun.kind = Light::Kind::Sun;
+    sun.intensity = 0.5f;
+    sun.Object().transform.SetRotation(Euler(45, 90, 0));
+    // Both stand just beside the view; the sun throws the left one's shadow into it.
+    AddBox({-10, 5, 10}, Vec3(2), grey, Shading::Lit);
+    AddBox({10, 5, 10}, Vec3(2), grey, Shading::Lit);
+    const auto triangles = [&](Shadows shadows) {
+        Quality::Current().shadows = shadows;
+        Step();
+        return Graphics::LastFrameCost().triangles;
+    };
+    EXPECT_EQ(triangles(Shadows::Hard) - triangles(Shadows::Off), 12);
+    Quality::Current().shadows = Shadows::Hard;
+    EXPECT_LT(At({-5, 0, 10}).r, At({0, 0, 10}).r - 0.2f);
+}
+
+TEST_F(FrameTest, ACensusCountsThePixelsOfEachPassAndWhatLiesBehindIsNotShaded) {
+    LookDownOnGround();
+    Quality::Current().shadows = Shadows::Off;
+    AddBox({0, 1, 0}, {8, 0.5f, 8}, red);
+    // From far to near, the nearest hiding the rest.
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(2), green))});
+    const Scatter::Placement stack[] = {{{5, 2, 0}}, {{5, 4, 0}}, {{5, 6, 0}}, {{5, 8, 0}}};
+    CreateObject("Stack").Add<Scatter>(model, stack);
+
+    Graphics::TakeCensus(Census::Count);
+    Step();
+    Graphics::TakeCensus(Census::Off);
+    const std::vector<PassTally> census = Graphics::LastCensus();
+    const auto pass = [&](std::string_view name) {
+        const auto found = std::ranges::find(census, name, &PassTally::pass);
+        return found == census.end() ? PassTally{} : *found;
+    };
+    const PassTally ground = pass("ground"), box = pass("camp, animals, weapon"),
+                    plants = pass("trees, bushes, rocks");
+    EXPECT_NEAR(ground.rasterised, 1, 0.01) << "The ground fills the view";
+    EXPECT_GT(box.written, 0.1);
+    EXPECT_GT(plants.written, 0.03);
+    EXPECT_NEAR(ground.shaded, ground.rasterised - box.written - plants.written, 0.01)
+        << "The ground is shaded only where nothing stands on it";
+    EXPECT_LT(plants.shaded, 0.6 * plants.rasterised) << "The copies behind are not shaded";
+    EXPECT_EQ(plants.shaded, plants.written) << "Nothing is cut out";
+    EXPECT_NEAR(pass("copy to the window").shaded, 1, 1e-9);
+    EXPECT_THAT(Frame().Pixel(80, 60), Shows(red)) << "Without the census the colours come back";
+}
+
+TEST_F(FrameTest, ACensusCountsCutOutPixelsAsShadedButNotAsWritten) {
+    Quality::Current().shadows = Shadows::Off;
+    Material& leaf = AddBox({0, 0, 5}, {4, 4, 0.01f}, colors::white).MainMaterial();
+    leaf.texture = std::make_shared<Texture>(Texture{2, 1, {255, 255, 255, 255, 255, 255, 255, 0}});
+    leaf.blending = Blending::Cutout;
+    Graphics::TakeCensus(Census::Count);
+    Step();
+    Graphics::TakeCensus(Census::Off);
+    const PassTally counted = Graphics::LastCensus().at(0);
+    EXPECT_GT(counted.rasterised, 0.2);
+    EXPECT_NEAR(counted.shaded, counted.rasterised, 0.01);
+    EXPECT_NEAR(counted.written, counted.shaded / 2, 0.02) << "The clear half is cut out";
+}
+
 TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     LookDownOnGround();
     CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;

@@ -87,7 +87,8 @@ void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
         AddSections({.mesh = scatter.Levels()[level].get(),
                      .placements = levels[level].placements,
                      .sway = scatter.sway / (height * height),
-                     .distance = std::max(levels[level].nearest - bounds.Radius(), 0.0f)},
+                     .distance = std::max(levels[level].nearest - bounds.Radius(), 0.0f),
+                     .kind = scatter.isGroundCover ? DrawKind::GroundCover : DrawKind::Plants},
                     scatter.Materials());
     }
 }
@@ -95,7 +96,7 @@ void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
 void DrawQueue::Add(const Terrain& terrain, const Sight& sight) {
     Mesh& mesh = SpareMesh();
     terrain.Tessellate(sight, mesh);
-    AddSections({.mesh = &mesh}, {&ownMaterials.emplace_back(), 1});
+    AddSections({.mesh = &mesh, .kind = DrawKind::Ground}, {&ownMaterials.emplace_back(), 1});
 }
 
 void DrawQueue::Add(const ParticleSystem& system, const Sight& sight, Quat facing) {
@@ -108,7 +109,9 @@ void DrawQueue::Add(const ParticleSystem& system, const Sight& sight, Quat facin
         Material{.shading = system.style.shading, .blending = system.style.blending});
     // Measured to the source, the layers of one fire keep their order from frame to frame.
     const float distance = glm::distance(system.Object().transform.Position(), sight.eye);
-    AddSections({.mesh = &mesh, .bounds = mesh.bounds, .distance = distance}, {&material, 1});
+    AddSections(
+        {.mesh = &mesh, .bounds = mesh.bounds, .distance = distance, .kind = DrawKind::Particles},
+        {&material, 1});
 }
 
 void DrawQueue::AddSections(Draw draw, std::span<const Material> materials) {
@@ -126,7 +129,10 @@ Mesh& DrawQueue::SpareMesh() {
 }
 
 std::span<const Draw> DrawQueue::Solid() {
-    std::ranges::stable_sort(solid, {}, &Draw::distance);
+    // The ground comes last: it lies under everything else, and so most of it is hidden.
+    std::ranges::stable_sort(solid, {}, [](const Draw& draw) {
+        return std::pair(draw.kind == DrawKind::Ground, draw.distance);
+    });
     return solid;
 }
 

@@ -15,6 +15,9 @@ class MeshRenderer;
 class ParticleSystem;
 class Terrain;
 
+/// What a draw belongs to, for a census of the passes.
+enum class DrawKind { Object, Ground, Plants, GroundCover, Particles };
+
 /// One draw call. It points into the scene and into its queue, so it is good for one frame.
 struct Draw {
     const Mesh* mesh = nullptr;
@@ -26,6 +29,7 @@ struct Draw {
     float sway = 0;                                  ///< Metres, for each square metre of height.
     Bounds bounds;                                   ///< In the world; empty if it is all around.
     float distance = 0;                              ///< From the eye to its nearest part.
+    DrawKind kind = DrawKind::Object;
 };
 
 class DrawQueue {

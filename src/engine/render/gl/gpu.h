@@ -6,6 +6,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/render/gl/census.h"
 #include "engine/render/gl/program.h"
 #include "engine/render/graphics.h"
 
@@ -14,6 +15,7 @@ namespace engine {
 class Gpu {
 public:
     FrameCost cost;  ///< Since it was last reset.
+    PassCensus census;
 
     Gpu();
 

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr std::array featureNames = {"INSTANCED", "SKINNED",  "TEXTURED", "CUTOUT", "UNLIT",
-                                     "WATER",     "SHADOWED", "LAMPS",    "NIGHT"};
+                                     "WATER",     "SHADOWED", "LAMPS",    "NIGHT",  "COUNT"};
 
 using InfoLog = std::array<char, 2048>;
 

@@ -9,8 +9,20 @@
 
 namespace engine {
 
-/// Each is a `#define` of the same name in capitals.
-enum class Feature { Instanced, Skinned, Textured, Cutout, Unlit, Water, Shadowed, Lamps, Night };
+/// Each is a `#define` of the same name in capitals. `Count` writes one count in place of a colour,
+/// for a census.
+enum class Feature {
+    Instanced,
+    Skinned,
+    Textured,
+    Cutout,
+    Unlit,
+    Water,
+    Shadowed,
+    Lamps,
+    Night,
+    Count
+};
 
 class Features {
 public:

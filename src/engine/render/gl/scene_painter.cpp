@@ -116,15 +116,17 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
     target.DrawInto();
     {
         const Scissor scissor(shown, target.Size());
+        // A census counts from nothing.
         Clear(GL_DEPTH_BUFFER_BIT | (drawsOver ? 0 : GL_COLOR_BUFFER_BIT),
-              camera.backgroundColor.WithAlpha(1));
+              gpu.census.IsCounting() ? colors::clear : camera.backgroundColor.WithAlpha(1));
         queue.Clear();
         queue.AddScene(sight, camera.layers, transform.Rotation());
         for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
         if (camera.background == Camera::Background::Sky) PaintSky();
         for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
     }
-    if (drawsOver) return;
+    // Debug lines would be counted with whatever comes next.
+    if (drawsOver || gpu.census.IsCounting()) return;
     for (const bool depthTest : {true, false}) PaintLines(segments, depthTest);
 }
 
@@ -175,9 +177,17 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
         ViewMatrix(centre, rotation);
     UploadView();
 
-    const Target& map = Target::Fit(shadowMap, {{pixels, pixels}, Target::Holds::ShadowDepth});
+    // A census needs colours to count in, and then the shadows are lost as well.
+    const bool isCounting = gpu.census.IsCounting();
+    const Target& map = Target::Fit(
+        shadowMap,
+        {{pixels, pixels}, isCounting ? Target::Holds::ColorAndDepth : Target::Holds::ShadowDepth});
     map.DrawInto();
-    Clear(GL_DEPTH_BUFFER_BIT);
+    Clear(GL_DEPTH_BUFFER_BIT | (isCounting ? GL_COLOR_BUFFER_BIT : 0));
+    // A caster beside the view would only darken what nobody sees: a shadow falls at most across
+    // the map and the reach before it.
+    sight.shadowed = sight.frustum;
+    sight.shadowFall = -shadowDirection * (2 * radius + casterReach);
     sight.frustum = Frustum(view.viewProjection);
     sight.range = range + casterReach / 2;
     sight.zoom = 1;
@@ -200,12 +210,24 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
 }
 
 void ScenePainter::PaintSky() {
-    Gpu::SetState(Gpu::Depth::Test);
     // Without the eye's place, so that the directions keep their precision far from the origin.
     const Mat4 aboutEye = glm::translate(view.viewProjection, Vec3(view.eye));
-    gpu.Use("sky", "sky", Features().Set(Feature::Night, view.toSun.w > 0))
-        .Set("toDirection", glm::inverse(aboutEye));
-    gpu.DrawScreen();
+    const Features features = Features().Set(Feature::Night, view.toSun.w > 0);
+    const auto issue = [&](Features chosen, Gpu::Depth depth, bool blends) {
+        Gpu::SetState(depth, blends);
+        gpu.Use("sky", "sky", chosen).Set("toDirection", glm::inverse(aboutEye));
+        gpu.DrawScreen();
+    };
+    PassCensus& census = gpu.census;
+    if (!census.IsCounting()) {
+        census.Take("sky", [&] { issue(features, Gpu::Depth::Test, false); });
+        return;
+    }
+    census.Count("sky", [&](PassCensus::Tally tally) {
+        const bool isTested = tally == PassCensus::Tally::Written;
+        Features counted = features;
+        issue(counted.Set(Feature::Count), isTested ? Gpu::Depth::Test : Gpu::Depth::Ignore, true);
+    });
 }
 
 void ScenePainter::PaintLines(const std::vector<DebugSegment>& segments, bool depthTest) {
@@ -247,10 +269,48 @@ Features ScenePainter::FeaturesOf(const Draw& draw, Pass pass) const {
         .Set(Feature::Lamps, isNearLamp);
 }
 
+std::string_view ScenePainter::PassOf(const Draw& draw, Pass pass) {
+    if (pass == Pass::Shadow) return "shadows";
+    if (draw.material->shading == Shading::Water) return "water";
+    switch (draw.kind) {
+        case DrawKind::Ground: return "ground";
+        case DrawKind::Plants: return "trees, bushes, rocks";
+        case DrawKind::GroundCover: return "ground cover";
+        case DrawKind::Particles: return "particles";
+        case DrawKind::Object: break;
+    }
+    return "camp, animals, weapon";
+}
+
 void ScenePainter::Submit(const Draw& draw, Pass pass) {
-    const Material& material = *draw.material;
     const Features features = FeaturesOf(draw, pass);
+    const bool blends = draw.material->IsSeeThrough();
+    const Gpu::Depth depth = blends ? Gpu::Depth::Test : Gpu::Depth::TestAndWrite;
+    PassCensus& census = gpu.census;
+    if (!census.IsCounting()) {
+        census.Take(PassOf(draw, pass), [&] { Issue(draw, pass, features, depth, blends); });
+        return;
+    }
+    const bool cutsOut = features.Has(Feature::Cutout);
+    census.Count(
+        PassOf(draw, pass),
+        [&](PassCensus::Tally tally) {
+            using enum PassCensus::Tally;
+            Features counted = features;
+            counted.Set(Feature::Count).Set(Feature::Cutout, cutsOut && tally != Rasterised);
+            const Gpu::Depth tested = tally == Rasterised ? Gpu::Depth::Ignore
+                                      : tally == CutOut   ? Gpu::Depth::Test
+                                                          : depth;
+            Issue(draw, pass, counted, tested, true, tally == CutOut);
+        },
+        cutsOut);
+}
+
+void ScenePainter::Issue(const Draw& draw, Pass pass, Features features, Gpu::Depth depth,
+                         bool blends, bool countsCutOut) {
+    const Material& material = *draw.material;
     Program& program = gpu.Use("surface", pass == Pass::Shadow ? "shadow" : "surface", features);
+    if (features.Has(Feature::Count)) program.Set("census", Vec4(countsCutOut ? 1 : 0));
     program.Set("pose", draw.pose);
     program.Set("color", material.color);
     program.Set("emissive",
@@ -259,13 +319,15 @@ void ScenePainter::Submit(const Draw& draw, Pass pass) {
     if (features.Has(Feature::Textured))
         GpuTexture::Bind(*material.texture, GpuTexture::Use::Scene);
 
-    const bool blends = material.IsSeeThrough();
-    Gpu::SetState(blends ? Gpu::Depth::Test : Gpu::Depth::TestAndWrite, blends,
-                  !material.doubleSided);
+    Gpu::SetState(depth, blends, !material.doubleSided);
     glFrontFace(glm::determinant(glm::mat3(draw.pose)) < 0 ? GL_CCW : GL_CW);
+    // The ground is drawn after what stands on it, and yields to it where they meet, as when it
+    // came first.
+    if (draw.kind == DrawKind::Ground) glDepthFunc(GL_LESS);
     BindGeometry(draw);
     gpu.DrawTriangles(draw.section.firstIndex, draw.section.indexCount,
                       std::max(int(draw.placements.size()), 1));
+    glDepthFunc(GL_LEQUAL);
 }
 
 void ScenePainter::BindGeometry(const Draw& draw) {

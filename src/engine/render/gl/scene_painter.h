@@ -32,6 +32,9 @@ private:
     void PaintSky();
     void PaintLines(const std::vector<DebugSegment>& segments, bool depthTest);
     void Submit(const Draw& draw, Pass pass);
+    void Issue(const Draw& draw, Pass pass, Features features, Gpu::Depth depth, bool blends,
+               bool countsCutOut = false);
+    static std::string_view PassOf(const Draw& draw, Pass pass);
     Features FeaturesOf(const Draw& draw, Pass pass) const;
     void BindGeometry(const Draw& draw);
     void UploadView();

@@ -22,13 +22,22 @@ Program& ScreenPainter::Filter(std::string_view shader, const Target& from, cons
     return program;
 }
 
+void ScreenPainter::DrawScreen(std::string_view pass, const Target& to, const Target& screen) {
+    PassCensus& census = gpu.census;
+    if (census.IsCounting()) {
+        const glm::dvec2 size(to.Size()), whole(screen.Size());
+        census.Cover(pass, size.x * size.y / (whole.x * whole.y));
+    }
+    census.Take(pass, [&] { gpu.DrawScreen(); });
+}
+
 void ScreenPainter::GatherGlow(const Target& from, float threshold) {
     const Target& quarter = Target::Fit(highlights, {glm::max(from.Size() / 4, 1)});
     const Target& eighth = Target::Fit(glow, {glm::max(from.Size() / 8, 1)});
     Filter("highlights", from, quarter).Set("threshold", Vec4(threshold));
-    gpu.DrawScreen();
+    DrawScreen("glow: highlights", quarter, from);
     Filter("blur", quarter, eighth);
-    gpu.DrawScreen();
+    DrawScreen("glow: blur", eighth, from);
     eighth.BindAsTexture(slot::glow);
 }
 
@@ -39,13 +48,13 @@ void ScreenPainter::Paint(const PostProfile& profile, const Target& from, const 
                 Vec4(profile.contrast, profile.saturation, profile.vignette, profile.bloom));
     program.Set("shadowTint", profile.shadowTint);
     program.Set("highlightTint", profile.highlightTint);
-    gpu.DrawScreen();
+    DrawScreen("grade", to, from);
 }
 
 void ScreenPainter::Paint(const EffectMaterial& material, const Target& from, const Target& to) {
     GatherGlow(from, effectGlowThreshold);
     Filter(material.shader, from, to).Set("tint", material.tint);
-    gpu.DrawScreen();
+    DrawScreen("image effect", to, from);
 }
 
 void ScreenPainter::Paint(const DrawList& list, const Target& over) {
@@ -70,11 +79,17 @@ void ScreenPainter::Paint(const DrawList& list, const Target& over) {
         if (clip.IsEmpty()) continue;
         const glm::ivec2 min = glm::round(clip.min), max = glm::round(clip.max);
         glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
-        gpu.Use("interface", "interface",
-                Features().Set(Feature::Textured, batch.texture != nullptr))
-            .Set("texel", Vec4(1.0f / whole.max, whole.max));
+        PassCensus& census = gpu.census;
+        Features features = Features().Set(Feature::Textured, batch.texture != nullptr);
+        features.Set(Feature::Count, census.IsCounting());
+        gpu.Use("interface", "interface", features).Set("texel", Vec4(1.0f / whole.max, whole.max));
         if (batch.texture) GpuTexture::Bind(*batch.texture, GpuTexture::Use::Interface);
-        gpu.DrawTriangles(firstIndex, batch.indexCount);
+        const auto issue = [&] { gpu.DrawTriangles(firstIndex, batch.indexCount); };
+        if (census.IsCounting()) {
+            census.Count("interface", [&](PassCensus::Tally) { issue(); });
+        } else {
+            census.Take("interface", issue);
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }

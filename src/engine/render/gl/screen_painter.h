@@ -22,6 +22,8 @@ private:
     void GatherGlow(const Target& from, float threshold);
     /// Sets up a pass that reads one target and fills another.
     Program& Filter(std::string_view shader, const Target& from, const Target& to);
+    /// Draws the filter set up last, as a pass of a census whose whole picture is `screen`.
+    void DrawScreen(std::string_view pass, const Target& to, const Target& screen);
 
     Gpu& gpu;
     std::unique_ptr<Target> highlights, glow;
