@@ -193,23 +193,17 @@ TEST_F(MenuJourneyTest, EveryTextReadsWholeInEachLanguageAndShape) {
             for (Text* text : FindComponents<Text>()) support::ExpectToRead(*text);
         }
     };
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
-        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
-            settings.device.language = LanguageOfCode(code);
-            settings.width = width;
-            settings.height = height;
-            Restart();
-            KeystashHelper::SetString("TrophyDeer", "taken");
-            AwaitMenu();
-            look({"Gift",      "close",     "Settings",      "Graphics",     "Controls",
-                  "back",      "Records",   "Trophy hall",   "Achievements", "back",
-                  "Gold shop", "back",      "Special offer", "back",         "How to play",
-                  "Next",      "Got it",    "New game",      "Not now",      "Choose a hunt",
-                  "Next",      "Next",      "back",          "skin_dog1",    "skin_drone1",
-                  "Next",      "Start hunt"});
-        }
-    }
+    InEachLanguageAndShape([&](std::string_view) {
+        Restart();
+        KeystashHelper::SetString("TrophyDeer", "taken");
+        AwaitMenu();
+        look({"Gift",      "close",     "Settings",      "Graphics",     "Controls",
+              "back",      "Records",   "Trophy hall",   "Achievements", "back",
+              "Gold shop", "back",      "Special offer", "back",         "How to play",
+              "Next",      "Got it",    "New game",      "Not now",      "Choose a hunt",
+              "Next",      "Next",      "back",          "skin_dog1",    "skin_drone1",
+              "Next",      "Start hunt"});
+    });
 }
 
 }  // namespace

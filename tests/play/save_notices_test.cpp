@@ -3,7 +3,6 @@
 
 #include <sys/resource.h>
 
-#include "engine/platform/language.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/interface.h"
@@ -112,21 +111,15 @@ TEST_F(SaveNoticesTest, BothNoticesReadWholeInEachLanguageAndShape) {
         }
     };
     ExpectError("The game cannot be saved");
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
-        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
-            settings.device.language = LanguageOfCode(code);
-            settings.width = width;
-            settings.height = height;
-            StartOnADamagedSave();
-            expectToRead("Damaged save");
-            const FullDisk full;
-            Preferences::SetString("language", code);
-            Preferences::Save();
-            Step();
-            expectToRead("Not saving");
-        }
-    }
+    InEachLanguageAndShape([&](std::string_view code) {
+        StartOnADamagedSave();
+        expectToRead("Damaged save");
+        const FullDisk full;
+        Preferences::SetString("language", code);
+        Preferences::Save();
+        Step();
+        expectToRead("Not saving");
+    });
 }
 
 /// Where the notice lies over a button or over words of the scene beneath it.
@@ -154,44 +147,39 @@ class SavingNoticeLayoutTest : public support::MenuTest {};
 
 TEST_F(SavingNoticeLayoutTest, TheSavingNoticeHidesNoButtonAndNoWordsOfAnyScreen) {
     ExpectError("The game cannot be saved");
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
-        for (const bool isTouch : {false, true}) {
-            for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
-                settings.device.language = LanguageOfCode(code);
-                settings.width = width;
-                settings.height = height;
-                settings.touch = isTouch;
-                Restart();
-                ASSERT_TRUE(Reaches("MainMenu"));
+    for (const bool isTouch : {false, true}) {
+        SCOPED_TRACE(isTouch ? "by touch" : "by mouse");
+        settings.touch = isTouch;
+        InEachLanguageAndShape([&](std::string_view code) {
+            Restart();
+            ASSERT_TRUE(Reaches("MainMenu"));
+            Step(16);
+            const FullDisk full;
+            Preferences::SetString("language", code);
+            Preferences::Save();
+            const auto expectClear = [&](std::string_view where) {
                 Step(16);
-                const FullDisk full;
-                Preferences::SetString("language", code);
-                Preferences::Save();
-                const auto expectClear = [&](std::string_view where) {
-                    Step(16);
-                    SCOPED_TRACE(fmt::format("{} at {}x{}{} on {}", code, width, height,
-                                             isTouch ? " by touch" : "", where));
-                    SceneObject* notice = FindShown("Not saving");
-                    ASSERT_TRUE(notice);
-                    EXPECT_EQ(CoveredBy(*notice), "");
-                };
-                expectClear("the free prize");
-                Click("Free prize/close");
-                expectClear("the menu");
-                for (const char* page :
-                     {"Settings", "Records", "Gold shop", "Special offer", "Choose a hunt"}) {
-                    Open("MainMenu");
-                    AwaitMenu();
-                    Click(page);
-                    expectClear(page);
-                }
-                Open("Location01");
-                AwaitHunt("Location01");
-                expectClear("the hunt");
-                Press(Key::Escape);
-                expectClear("the pause");
+                SCOPED_TRACE(where);
+                SceneObject* notice = FindShown("Not saving");
+                ASSERT_TRUE(notice);
+                EXPECT_EQ(CoveredBy(*notice), "");
+            };
+            expectClear("the free prize");
+            Click("Free prize/close");
+            expectClear("the menu");
+            for (const char* page :
+                 {"Settings", "Records", "Gold shop", "Special offer", "Choose a hunt"}) {
+                Open("MainMenu");
+                AwaitMenu();
+                Click(page);
+                expectClear(page);
             }
-        }
+            Open("Location01");
+            AwaitHunt("Location01");
+            expectClear("the hunt");
+            Press(Key::Escape);
+            expectClear("the pause");
+        });
     }
 }
 

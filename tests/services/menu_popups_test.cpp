@@ -5,7 +5,6 @@
 #include "engine/core/json.h"
 #include "engine/java/desktop_host.h"
 #include "engine/platform/files.h"
-#include "engine/platform/language.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/mesh_renderer.h"
 #include "foundation/localisation/localizator.h"
@@ -198,31 +197,25 @@ TEST_F(MenuPopupsTest, EveryWindowSaysWhatItIsAboutAndReadsWholeInEachLanguageAn
         {"Video", {"ad_title", "ad_text"}}};
     // The video window stays only while there is an ad for it.
     isAdReady = true;
-    for (const auto& [width, height] : {std::pair(1280, 720), {1024, 768}, {2340, 1080}}) {
-        for (const char* code : {"en", "de", "es", "fr", "it", "pt", "ru", "zh", "ja", "ko"}) {
-            SCOPED_TRACE(fmt::format("{} at {}x{}", code, width, height));
-            settings.device.language = LanguageOfCode(code);
-            settings.width = width;
-            settings.height = height;
-            Restart();
-            AwaitMenu();
-            for (const auto& [id, keys] : windows) {
-                SCOPED_TRACE(id);
-                const services::WindowAsset window =
-                    (*services::InterstitialContainer::Instance)[id]->interstitialWindow;
-                services::InterstitialEventManager::ActivateInterstitialWindow(window, true);
-                Step(3);
-                const SceneObject* shown = FindShown(id);
-                ASSERT_TRUE(shown);
-                for (const std::string& key : keys) {
-                    EXPECT_TRUE(ShowsText(foundation::Localizator::GetString(key))) << key;
-                }
-                for (Text* text : shown->FindAllInChildren<Text>()) support::ExpectToRead(*text);
-                services::InterstitialEventManager::ActivateInterstitialWindow(window, false);
-                Step();
+    InEachLanguageAndShape([&](std::string_view) {
+        Restart();
+        AwaitMenu();
+        for (const auto& [id, keys] : windows) {
+            SCOPED_TRACE(id);
+            const services::WindowAsset window =
+                (*services::InterstitialContainer::Instance)[id]->interstitialWindow;
+            services::InterstitialEventManager::ActivateInterstitialWindow(window, true);
+            Step(3);
+            const SceneObject* shown = FindShown(id);
+            ASSERT_TRUE(shown);
+            for (const std::string& key : keys) {
+                EXPECT_TRUE(ShowsText(foundation::Localizator::GetString(key))) << key;
             }
+            for (Text* text : shown->FindAllInChildren<Text>()) support::ExpectToRead(*text);
+            services::InterstitialEventManager::ActivateInterstitialWindow(window, false);
+            Step();
         }
-    }
+    });
 }
 
 TEST_F(MenuPopupsTest, TheVideoWindowTellsWhenItsAdShowsAndWhenItCloses) {
