@@ -10,8 +10,9 @@
 namespace engine {
 namespace {
 
-constexpr std::array featureNames = {"INSTANCED", "SKINNED",  "TEXTURED", "CUTOUT", "UNLIT",
-                                     "WATER",     "SHADOWED", "LAMPS",    "NIGHT",  "COUNT"};
+constexpr std::array featureNames = {"INSTANCED", "SKINNED",   "TEXTURED", "CUTOUT",
+                                     "UNLIT",     "WATER",     "SHADOWED", "LAMPS",
+                                     "NIGHT",     "MOUNTAINS", "CLOUDS",   "COUNT"};
 
 using InfoLog = std::array<char, 2048>;
 

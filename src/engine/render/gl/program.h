@@ -21,6 +21,8 @@ enum class Feature {
     Shadowed,
     Lamps,
     Night,
+    Mountains,
+    Clouds,
     Count
 };
 
