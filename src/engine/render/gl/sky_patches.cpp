@@ -67,7 +67,8 @@ void SkyPatches::Cut(const Mat4& toDirection, float mountainHeight, glm::ivec2 p
             lowest -= widest;
             highest += widest;
             const bool hasMountains = mountainTop > 0 && highest > 0 && lowest < mountainTop;
-            const bool hasClouds = highest > starsFrom;
+            const bool isBehindMountains = lowest > 0 && highest < mountainsHide * mountainHeight;
+            const bool hasClouds = highest > starsFrom && !isBehindMountains;
             const int kind = int(hasMountains) | int(hasClouds) << 1;
             if (!found.empty() && found.back().kind == kind) {
                 found.back().end = column + 1;

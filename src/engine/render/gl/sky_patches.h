@@ -15,6 +15,8 @@ struct SkyPatches {
     /// Both sky shaders' thresholds, as sines of the elevation.
     static constexpr float starsFrom = 0.05f;       ///< The clouds start higher still.
     static constexpr float mountainsReach = 1.04f;  ///< Of the ranges' height.
+    /// Of the ranges' height: below it the farther range hides the sky and its clouds whole.
+    static constexpr float mountainsHide = 0.353f;
 
     /// Whether a part shows the mountains, the clouds and stars, both or neither, and its run of
     /// `indices`.

@@ -24,7 +24,8 @@ Mat4 ToDirection(const View& view, glm::ivec2 pixels) {
 }
 
 // Every pixel is drawn by one part only, and by one with the mountains or the clouds wherever the
-// sky's shader could show them there: else a patch would cut a peak or a cloud off.
+// sky's shader could show them there: else a patch would cut a peak or a cloud off. The farther
+// range's foot hides the clouds.
 TEST(SkyPatchesTest, EveryPixelHasOnePartWithAllThatCanShowThere) {
     const glm::ivec2 pixels(330, 190);  // Not whole cells, so the last row and column are cut.
     const std::array views = {
@@ -60,7 +61,9 @@ TEST(SkyPatchesTest, EveryPixelHasOnePartWithAllThatCanShowThere) {
                 const float up = glm::normalize(Vec3(toDirection * Vec4(at, 0, 1))).y;
                 const bool needsMountains =
                     up > 0 && up < SkyPatches::mountainsReach * view.mountainHeight;
-                const bool needsClouds = up > SkyPatches::starsFrom;
+                const bool isHidden =
+                    up > 0 && up < SkyPatches::mountainsHide * view.mountainHeight;
+                const bool needsClouds = up > SkyPatches::starsFrom && !isHidden;
                 const bool isRight = drawn == 1 && (drawnBy->hasMountains || !needsMountains) &&
                                      (drawnBy->hasClouds || !needsClouds);
                 if (!isRight && ++failures <= 3) {
