@@ -1,6 +1,5 @@
 // The air, the sun, at night the moon opposite it and the stars, one sheet of clouds, and two
-// ranges of far mountains. The view is drawn in patches, and only those near the horizon have the
-// mountains, and only those above it the clouds and the stars.
+// ranges of far mountains.
 
 in vec3 ray;
 
@@ -8,7 +7,7 @@ uniform sampler2D noise;
 
 out vec4 result;
 
-#if defined(NIGHT) && defined(CLOUDS)
+#ifdef NIGHT
 // Space is cut into cubes, and one in thirty has a star in its middle.
 float Stars(vec3 direction) {
     vec3 point = direction * 130.0;
@@ -17,9 +16,7 @@ float Stars(vec3 direction) {
     float twinkle = 0.75 + 0.5 * abs(fract(seconds * 0.4 + luck * 17.0) - 0.5);
     return max(luck, 0.0) * core * twinkle * 2.2;
 }
-#endif
 
-#ifdef NIGHT
 vec3 Moon(vec3 direction) {
     vec3 offset = direction + toSun.xyz;
     float apart = length(offset);
@@ -30,7 +27,6 @@ vec3 Moon(vec3 direction) {
 }
 #endif
 
-#ifdef CLOUDS
 // a: how much of the sky they hide.
 vec4 Clouds(vec3 direction, vec3 air) {
     vec2 drift = seconds * wind * vec2(0.0011, 0.0006);
@@ -46,9 +42,7 @@ vec4 Clouds(vec3 direction, vec3 air) {
     float aloft = smoothstep(0.09, 0.36, direction.y);
     return vec4(color, smoothstep(0.0, 0.022, thickness) * aloft * 0.92);
 }
-#endif
 
-#ifdef MOUNTAINS
 // Rises from 0 to 1 and falls again, once in each unit.
 vec4 Zigzag(vec4 at) {
     return abs(fract(at) * 2.0 - 1.0);
@@ -78,7 +72,6 @@ vec3 Mountains(vec3 sky, vec3 air, vec3 direction) {
     sky = Range(sky, air, bearing + 0.07, up, 0.6, 1.15 - mountainSnow);
     return Range(sky, air, 0.41 - bearing, up * 1.45, 0.72, 1.45 * (1.15 - mountainSnow));
 }
-#endif
 
 void main() {
     vec3 direction = normalize(ray);
@@ -89,22 +82,15 @@ void main() {
     float sun = 1.0 - smoothstep(0.029, 0.034, apart) + 0.5 / (1.0 + 500.0 * apart * apart);
     vec3 color = air + (cloud.rgb + sunGlow.rgb) * (0.7 * sun * aboveHorizon);
 #ifdef NIGHT
-    vec3 night = Moon(direction) * aboveHorizon;
-#ifdef CLOUDS
-    night += Stars(direction) * smoothstep(0.05, 0.4, direction.y);
-#endif
-    color += night * toSun.w;
+    float stars = Stars(direction) * smoothstep(0.05, 0.4, direction.y);
+    color += (Moon(direction) * aboveHorizon + stars) * toSun.w;
 #endif
 
-#ifdef CLOUDS
     vec4 clouds = Clouds(direction, air);
     color = mix(color, clouds.rgb, clouds.a);
-#endif
-#ifdef MOUNTAINS
     if (direction.y > 0.0 && direction.y < 1.04 * mountainHeight) {
         color = Mountains(color, air, direction);
     }
-#endif
     result = vec4(color, 1.0);
 #ifdef COUNT
     result = vec4(vec3(1.0 / 255.0), 0.0);

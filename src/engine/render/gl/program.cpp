@@ -10,9 +10,8 @@
 namespace engine {
 namespace {
 
-constexpr std::array featureNames = {"INSTANCED", "SKINNED",   "TEXTURED", "CUTOUT",
-                                     "UNLIT",     "WATER",     "SHADOWED", "LAMPS",
-                                     "NIGHT",     "MOUNTAINS", "CLOUDS",   "COUNT"};
+constexpr std::array featureNames = {"INSTANCED", "SKINNED",  "TEXTURED", "CUTOUT", "UNLIT",
+                                     "WATER",     "SHADOWED", "LAMPS",    "NIGHT",  "COUNT"};
 
 using InfoLog = std::array<char, 2048>;
 

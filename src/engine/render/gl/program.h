@@ -21,8 +21,6 @@ enum class Feature {
     Shadowed,
     Lamps,
     Night,
-    Mountains,
-    Clouds,
     Count
 };
 

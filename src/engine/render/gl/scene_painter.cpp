@@ -122,7 +122,7 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
         queue.Clear();
         queue.AddScene(sight, camera.layers, transform.Rotation());
         for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
-        if (camera.background == Camera::Background::Sky) PaintSky(target.Size());
+        if (camera.background == Camera::Background::Sky) PaintSky();
         for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
     }
     // Debug lines would be counted with whatever comes next.
@@ -209,40 +209,24 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
     view.shadowRange = range;
 }
 
-void ScenePainter::PaintSky(glm::ivec2 pixels) {
+void ScenePainter::PaintSky() {
     // Without the eye's place, so that the directions keep their precision far from the origin.
     const Mat4 aboutEye = glm::translate(view.viewProjection, Vec3(view.eye));
-    const Mat4 toDirection = glm::inverse(aboutEye);
-    skyPatches.Cut(toDirection, view.mountainHeight, pixels);
-    glBindVertexArray(skyLayout);
-    skyCorners.Fill(GL_ARRAY_BUFFER, skyPatches.corners.data(), skyPatches.corners.size(),
-                    GL_STREAM_DRAW);
-    SetAttribute(Attribute::Position, 2, sizeof(Vec2), 0);
-    skyIndices.Fill(GL_ELEMENT_ARRAY_BUFFER, skyPatches.indices.data(), skyPatches.indices.size(),
-                    GL_STREAM_DRAW);
-
-    const auto issue = [&](bool counts, Gpu::Depth depth, bool blends) {
+    const Features features = Features().Set(Feature::Night, view.toSun.w > 0);
+    const auto issue = [&](Features chosen, Gpu::Depth depth, bool blends) {
         Gpu::SetState(depth, blends);
-        glBindVertexArray(skyLayout);
-        for (const SkyPatches::Part& part : skyPatches.parts) {
-            if (part.indexCount == 0) continue;
-            const Features features = Features()
-                                          .Set(Feature::Night, view.toSun.w > 0)
-                                          .Set(Feature::Mountains, part.hasMountains)
-                                          .Set(Feature::Clouds, part.hasClouds)
-                                          .Set(Feature::Count, counts);
-            gpu.Use("sky", "sky", features).Set("toDirection", toDirection);
-            gpu.DrawTriangles(part.firstIndex, part.indexCount);
-        }
+        gpu.Use("sky", "sky", chosen).Set("toDirection", glm::inverse(aboutEye));
+        gpu.DrawScreen();
     };
     PassCensus& census = gpu.census;
     if (!census.IsCounting()) {
-        census.Take("sky", [&] { issue(false, Gpu::Depth::Test, false); });
+        census.Take("sky", [&] { issue(features, Gpu::Depth::Test, false); });
         return;
     }
     census.Count("sky", [&](PassCensus::Tally tally) {
         const bool isTested = tally == PassCensus::Tally::Written;
-        issue(true, isTested ? Gpu::Depth::Test : Gpu::Depth::Ignore, true);
+        Features counted = features;
+        issue(counted.Set(Feature::Count), isTested ? Gpu::Depth::Test : Gpu::Depth::Ignore, true);
     });
 }
 

@@ -3,7 +3,6 @@
 
 #include "engine/render/gl/draw_queue.h"
 #include "engine/render/gl/gpu.h"
-#include "engine/render/gl/sky_patches.h"
 #include "engine/render/gl/view_block.h"
 
 namespace engine {
@@ -30,7 +29,7 @@ private:
     enum class Pass { Shadow, Color };
 
     void PaintShadowMap(const Camera& camera, Sight sight);
-    void PaintSky(glm::ivec2 pixels);
+    void PaintSky();
     void PaintLines(const std::vector<DebugSegment>& segments, bool depthTest);
     void Submit(const Draw& draw, Pass pass);
     void Issue(const Draw& draw, Pass pass, Features features, Gpu::Depth depth, bool blends,
@@ -46,9 +45,6 @@ private:
     GlBuffer viewBuffer, jointBuffer, placementBuffer;
     std::unique_ptr<Target> shadowMap;
     Vec3 shadowDirection;  ///< Towards the light, as the shadow map last took it.
-    SkyPatches skyPatches;
-    GlName skyLayout{GlName::Kind::VertexArray};
-    GlBuffer skyCorners, skyIndices;
 };
 
 }  // namespace engine
