@@ -49,6 +49,17 @@ public:
 
     std::vector<PassTally> lastCensus;
 
+    /// A driver that does not hold back frames of its own would otherwise queue one frame after
+    /// another, each with its memory, while the processor runs ahead. One frame may be under way
+    /// while the next is prepared. What is left at the end goes with the context.
+    void WaitForFrameBefore() {
+        if (frameBefore) {
+            glClientWaitSync(frameBefore, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(frameBefore);
+        }
+        frameBefore = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
     void TakeCensus(Census census) { gpu.census.mode = census; }
     void LeaveOut(std::string_view pass) { gpu.census.leftOut = pass; }
 
@@ -128,6 +139,7 @@ private:
     ScenePainter scenePainter{gpu};
     ScreenPainter screenPainter{gpu};
     std::unique_ptr<Target> window, scene, resolved;
+    GLsync frameBefore = nullptr;
 };
 
 PerRun<Renderer> renderer;
@@ -142,6 +154,7 @@ void Graphics::DrawFrame() {
     if (!renderer.IfMade()) return;
     if (!Guarded([] { renderer->DrawFrame(); })) Lifetime::Quit(ExitStatus::Fault);
     Window::Present(Quality::Current().verticalSyncCount);
+    renderer->WaitForFrameBefore();
 }
 
 FrameCost Graphics::LastFrameCost() {
