@@ -49,6 +49,17 @@ public:
 
     std::vector<PassTally> lastCensus;
 
+    /// A driver that does not hold back frames of its own would otherwise queue one frame after
+    /// another, each with its memory, while the processor runs ahead. One frame may be under way
+    /// while the next is prepared. What is left at the end goes with the context.
+    void WaitForFrameBefore() {
+        if (frameBefore) {
+            glClientWaitSync(frameBefore, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+            glDeleteSync(frameBefore);
+        }
+        frameBefore = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    }
+
     void TakeCensus(Census census) { gpu.census.mode = census; }
     void LeaveOut(std::string_view pass) { gpu.census.leftOut = pass; }
 
@@ -58,7 +69,9 @@ public:
         census.Begin();
         lastPicture = nullptr;
         const Lineup lineup;
-        const Target& picture = ApplyEffects(lineup, PaintCameras(lineup));
+        const Target& window =
+            Target::Fit(this->window, {.size = Screen::Size(), .isWindow = true});
+        const Target& picture = ApplyEffects(lineup, PaintCameras(lineup, window), window);
         if (census.IsCounting()) {
             // The interface is counted on its own.
             picture.DrawInto();
@@ -66,8 +79,6 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
         }
         screenPainter.Paint(Interface::Draw(), picture);
-        if (census.IsCounting()) census.Cover("copy to the window", 1);
-        census.Take("copy to the window", [&] { picture.CopyTo(nullptr); });
         lastPicture = &picture;
         lastCost = gpu.cost;
         if (census.mode != Census::Off) lastCensus = census.Result();
@@ -80,15 +91,21 @@ public:
         const Target sampled({size, Target::Holds::ColorAndDepth, portraitSamples});
         const Target picture({size});
         scenePainter.Paint(model, portrait, sampled);
-        sampled.CopyTo(&picture);
+        sampled.CopyTo(picture);
         return picture.Read();
     }
 
 private:
-    const Target& PaintCameras(const Lineup& lineup) {
-        const glm::ivec2 size(Screen::Size());
+    static bool HasEffects(const Lineup& lineup) { return lineup.effect || lineup.profile; }
+
+    /// Into the window itself, unless an effect or the resolving of samples has to read it.
+    const Target& PaintCameras(const Lineup& lineup, const Target& window) {
+        const glm::ivec2 size = window.Size();
         const int samples = Quality::Current().antiAliasing;
-        const Target& target = Target::Fit(scene, {size, Target::Holds::ColorAndDepth, samples});
+        const Target& target =
+            samples <= 0 && !HasEffects(lineup)
+                ? window
+                : Target::Fit(scene, {size, Target::Holds::ColorAndDepth, samples});
         target.DrawInto();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -98,25 +115,31 @@ private:
             scenePainter.Paint(*camera, target, exposure, debugLines);
         }
         if (samples <= 0) return target;
-        target.CopyTo(&Target::Fit(resolved, {size}));
-        return *resolved;
+        // Samples are resolved only into a target of the same format, which the window need not be.
+        const Target& single = Target::Fit(resolved, {size});
+        target.CopyTo(single);
+        if (HasEffects(lineup)) return single;
+        if (gpu.census.IsCounting()) gpu.census.Cover("copy to the window", 1);
+        gpu.census.Take("copy to the window", [&] { single.CopyTo(window); });
+        return window;
     }
 
-    const Target& ApplyEffects(const Lineup& lineup, const Target& picture) {
-        if (!lineup.effect && !lineup.profile) return picture;
-        const Target& target = Target::Fit(finished, {picture.Size()});
+    /// The last effect writes into the window.
+    const Target& ApplyEffects(const Lineup& lineup, const Target& picture, const Target& window) {
+        if (!HasEffects(lineup)) return picture;
         if (lineup.effect) {
-            screenPainter.Paint(*lineup.effect, picture, target);
+            screenPainter.Paint(*lineup.effect, picture, window);
         } else {
-            screenPainter.Paint(*lineup.profile, picture, target);
+            screenPainter.Paint(*lineup.profile, picture, window);
         }
-        return target;
+        return window;
     }
 
     Gpu gpu;
     ScenePainter scenePainter{gpu};
     ScreenPainter screenPainter{gpu};
-    std::unique_ptr<Target> scene, resolved, finished;
+    std::unique_ptr<Target> window, scene, resolved;
+    GLsync frameBefore = nullptr;
 };
 
 PerRun<Renderer> renderer;
@@ -131,6 +154,7 @@ void Graphics::DrawFrame() {
     if (!renderer.IfMade()) return;
     if (!Guarded([] { renderer->DrawFrame(); })) Lifetime::Quit(ExitStatus::Fault);
     Window::Present(Quality::Current().verticalSyncCount);
+    renderer->WaitForFrameBefore();
 }
 
 FrameCost Graphics::LastFrameCost() {

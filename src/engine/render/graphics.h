@@ -46,7 +46,8 @@ struct Portrait {
 class Graphics {
 public:
     static FrameCost LastFrameCost();
-    /// The last frame, interface and all.
+    /// The last frame, interface and all. A frame drawn straight into the window is read back
+    /// from there, which the desktop's and the tests' displays leave as it was after showing it.
     static Texture Screenshot();
     /// The model at rest, on a clear background. It costs about as much as a frame: keep it.
     static Texture Photograph(const Model& model, const Portrait& portrait = {});

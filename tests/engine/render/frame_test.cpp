@@ -186,8 +186,18 @@ TEST_F(FrameTest, ACensusCountsThePixelsOfEachPassAndWhatLiesBehindIsNotShaded) 
         << "The ground is shaded only where nothing stands on it";
     EXPECT_LT(plants.shaded, 0.6 * plants.rasterised) << "The copies behind are not shaded";
     EXPECT_EQ(plants.shaded, plants.written) << "Nothing is cut out";
-    EXPECT_NEAR(pass("copy to the window").shaded, 1, 1e-9);
+    EXPECT_EQ(pass("copy to the window").draws, 0) << "With no effect it is drawn in the window";
     EXPECT_THAT(Frame().Pixel(80, 60), Shows(red)) << "Without the census the colours come back";
+
+    camera->Object().Add<PostProcessing>().profile = std::make_shared<PostProfile>();
+    Graphics::TakeCensus(Census::Count);
+    Step();
+    Graphics::TakeCensus(Census::Off);
+    const std::vector<PassTally> graded = Graphics::LastCensus();
+    using testing::Contains, testing::Field;
+    EXPECT_THAT(graded, Contains(Field(&PassTally::pass, "grade")));
+    EXPECT_THAT(graded, testing::Not(Contains(Field(&PassTally::pass, "copy to the window"))))
+        << "The grade writes into the window";
 }
 
 TEST_F(FrameTest, ACensusCountsCutOutPixelsAsShadedButNotAsWritten) {

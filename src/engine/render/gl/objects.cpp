@@ -120,6 +120,7 @@ void GpuTexture::Upload(const Texture& texture) {
 }
 
 Target::Target(Format format) : format(format) {
+    if (format.isWindow) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (format.holds == Holds::ShadowDepth) {
         AttachTexture(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
@@ -160,7 +161,7 @@ Target& Target::Fit(std::unique_ptr<Target>& slot, Format format) {
 }
 
 void Target::DrawInto() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer());
     glViewport(0, 0, format.size.x, format.size.y);
 }
 
@@ -170,10 +171,10 @@ void Target::BindAsTexture(int unit) const {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void Target::CopyTo(const Target* other) const {
+void Target::CopyTo(const Target& other) const {
     const glm::ivec2 size = format.size;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other ? GLuint(other->framebuffer) : 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.Framebuffer());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
@@ -181,7 +182,7 @@ Texture Target::Read() const {
     Texture picture{format.size.x, format.size.y};
     const std::ptrdiff_t rowBytes = 4 * picture.width;
     picture.pixels.resize(rowBytes * picture.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer());
     glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  picture.pixels.data());
     // OpenGL hands over the bottom row first.

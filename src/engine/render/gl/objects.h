@@ -90,6 +90,9 @@ public:
         glm::ivec2 size;
         Holds holds = Holds::Color;
         int samples = 0;  ///< With any, it can only be read by `CopyTo`.
+        /// The window itself, which holds colour and depth: drawing there saves a copy, but it
+        /// cannot be bound as a texture.
+        bool isWindow = false;
 
         bool operator==(const Format&) const = default;
     };
@@ -102,14 +105,15 @@ public:
     glm::ivec2 Size() const { return format.size; }
     void DrawInto() const;
     void BindAsTexture(int unit) const;
-    /// To one of the same size; null is the window.
-    void CopyTo(const Target* other) const;
+    /// To one of the same size.
+    void CopyTo(const Target& other) const;
     /// As stored, which is with premultiplied alpha.
     Texture Read() const;
 
 private:
     void AttachTexture(GLenum attachment, GLenum storage) const;
     void AttachBuffer(GLenum attachment, GLenum storage, GLuint buffer) const;
+    GLuint Framebuffer() const { return format.isWindow ? 0 : GLuint(framebuffer); }
 
     Format format;
     GlName framebuffer{GlName::Kind::Framebuffer};
