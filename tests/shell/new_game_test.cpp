@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "content/hunter/weapons.h"
 #include "engine/platform/preferences.h"
 #include "foundation/save/keystash_helper.h"
+#include "shell/menu/template_menu_ui.h"
 #include "support/menu_test.h"
 
 namespace shell {
@@ -9,16 +15,14 @@ using foundation::KeystashHelper;
 using NewGameTest = support::MenuTest;
 
 TEST_F(NewGameTest, ForgetsTheProgressAndNothingElse) {
-    // clang-format off
-    const std::vector<std::string> progress = {
-        "FirstStart", "SavePrefs", "SavePrefsRepository", "BonusSlots", "BonusSlotsForWeapon",
-        "gun", "bag",
-        "Benelli_ammo", "Lee-Enfield SMLE_ammo", "Walther Gewehr 43_ammo", "Crossbow_ammo",
-        "winchester m70_ammo",
-        "weapon01", "weapon02", "weapon03", "weapon04", "weapon05", "bag01", "bag02", "bag03",
-        "nightVision", "aid_kit", "food00", "food01", "food02",
-    };
-    // clang-format on
+    const std::vector<std::string> progress(std::begin(TemplateMenuUI::progressKeys),
+                                            std::end(TemplateMenuUI::progressKeys));
+    // The list is pinned by the game's own data rather than by a copy of it: twenty-five keys,
+    // among them the magazine of every weapon that the game has.
+    EXPECT_EQ(std::set(progress.begin(), progress.end()).size(), 25u);
+    for (const content::WeaponRecord& weapon : content::AllWeapons()) {
+        EXPECT_TRUE(std::ranges::count(progress, weapon.info->id + "_ammo")) << weapon.info->id;
+    }
     // The gold and its starting gift, shots fired with each weapon, trophies, the settings, and
     // the mark that the store was wiped once, or it would be wiped again at the next start.
     const std::vector<std::string> kept = {

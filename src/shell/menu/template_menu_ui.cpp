@@ -14,17 +14,6 @@ namespace {
 using namespace engine;
 using foundation::UserSettings;
 
-// clang-format off
-constexpr std::string_view progressKeys[] = {
-    "FirstStart", "SavePrefs", "SavePrefsRepository", "BonusSlots", "BonusSlotsForWeapon",
-    "gun", "bag",
-    "Benelli_ammo", "Lee-Enfield SMLE_ammo", "Walther Gewehr 43_ammo", "Crossbow_ammo",
-    "winchester m70_ammo",
-    "weapon01", "weapon02", "weapon03", "weapon04", "weapon05", "bag01", "bag02", "bag03",
-    "nightVision", "aid_kit", "food00", "food01", "food02",
-};
-// clang-format on
-
 }  // namespace
 
 void TemplateMenuUI::SetState(NMenuState state) {

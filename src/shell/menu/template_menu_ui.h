@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <string_view>
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,20 @@ public:
     engine::Ref<engine::Text> trophyText, statisticText, achievmentText;
 
     static inline engine::PerRunRef<TemplateMenuUI> Instance;
+
+    /// The progress that New game forgets: the first start, the pack and its cells, the weapon and
+    /// bag chosen, each weapon's magazine and every shop row's mark. The gold, the trophies, the
+    /// records and the settings stay.
+    // clang-format off
+    static constexpr std::string_view progressKeys[] = {
+        "FirstStart", "SavePrefs", "SavePrefsRepository", "BonusSlots", "BonusSlotsForWeapon",
+        "gun", "bag",
+        "Benelli_ammo", "Lee-Enfield SMLE_ammo", "Walther Gewehr 43_ammo", "Crossbow_ammo",
+        "winchester m70_ammo",
+        "weapon01", "weapon02", "weapon03", "weapon04", "weapon05", "bag01", "bag02", "bag03",
+        "nightVision", "aid_kit", "food00", "food01", "food02",
+    };
+    // clang-format on
 
     NMenuState State() const { return st; }
     void SetState(NMenuState state);
