@@ -28,9 +28,14 @@ Texture MakeNoise() {
     return texture;
 }
 
+bool RasterisesOnTheProcessor() {
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return renderer && std::string_view(renderer).find("llvmpipe") != std::string_view::npos;
+}
+
 }  // namespace
 
-Gpu::Gpu() : noise(MakeNoise()) {
+Gpu::Gpu() : rasterisesOnTheProcessor(RasterisesOnTheProcessor()), noise(MakeNoise()) {
     glDepthFunc(GL_LEQUAL);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);

@@ -16,6 +16,9 @@ class Gpu {
 public:
     FrameCost cost;  ///< Since it was last reset.
     PassCensus census;
+    /// The driver shades on the processor's own threads, and starts on a picture only once it has
+    /// been handed what was drawn so far. A chip that draws in tiles would rather have it whole.
+    const bool rasterisesOnTheProcessor;
 
     Gpu();
 

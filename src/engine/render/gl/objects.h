@@ -103,6 +103,7 @@ public:
     static Target& Fit(std::unique_ptr<Target>& slot, Format format);
 
     glm::ivec2 Size() const { return format.size; }
+    bool IsWindow() const { return format.isWindow; }
     void DrawInto() const;
     void BindAsTexture(int unit) const;
     /// To one of the same size.

@@ -20,6 +20,11 @@ struct ShadowSetting {
 // Both give a texel of about 6 cm: at 1280×720 a finer map shows no sharper edge, and the
 // processor that draws it pays for every one of its pixels, each frame.
 constexpr std::array<ShadowSetting, 2> shadowSettings = {{{1024, 45}, {1536, 65}}};
+/// Where the picture is read again in the same frame, by the glow and the grade, the processor
+/// waits there for the rasteriser, which on the processor starts only on what it has been handed:
+/// handed the world this many draws at a time, it shades the near things while the far ones are
+/// still being set up, and the wait is shorter.
+constexpr int drawsAHandOver = 24;
 /// Metres towards the light from which something can still cast a shadow into the range.
 constexpr float casterReach = 60;
 /// Degrees that the sun moves before the shadows follow: on a map that turned every frame, every
@@ -121,7 +126,12 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
               gpu.census.IsCounting() ? colors::clear : camera.backgroundColor.WithAlpha(1));
         queue.Clear();
         queue.AddScene(sight, camera.layers, transform.Rotation());
-        for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Color);
+        const bool handsOver = gpu.rasterisesOnTheProcessor && !target.IsWindow();
+        int drawn = 0;
+        for (const Draw& draw : queue.Solid()) {
+            Submit(draw, Pass::Color);
+            if (handsOver && ++drawn % drawsAHandOver == 0) glFlush();
+        }
         if (camera.background == Camera::Background::Sky) PaintSky();
         for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
     }
@@ -195,6 +205,9 @@ void ScenePainter::PaintShadowMap(const Camera& camera, Sight sight) {
     queue.Clear();
     queue.AddShadowCasters(sight, camera.layers);
     for (const Draw& draw : queue.Solid()) Submit(draw, Pass::Shadow);
+    // The world's first shadowed draw waits for the map: handed over now, it is drawn while the
+    // world's draws are gathered.
+    if (gpu.rasterisesOnTheProcessor) glFlush();
 
     // Filtering blends the four nearest comparisons, which is all that a soft edge takes.
     const GLint filter = quality.shadows == Shadows::Soft ? GL_LINEAR : GL_NEAREST;
