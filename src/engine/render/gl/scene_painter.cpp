@@ -127,12 +127,27 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
         queue.Clear();
         queue.AddScene(sight, camera.layers, transform.Rotation());
         const bool handsOver = gpu.rasterisesOnTheProcessor && !target.IsWindow();
-        int drawn = 0;
-        for (const Draw& draw : queue.Solid()) {
-            Submit(draw, Pass::Color);
-            if (handsOver && ++drawn % drawsAHandOver == 0) glFlush();
+        const bool hasSky = camera.background == Camera::Background::Sky;
+        const std::span<const Draw> solid = queue.Solid();
+        const auto ground = std::ranges::find(solid, DrawKind::Ground, &Draw::kind);
+        const std::span<const Draw> standing(solid.begin(), ground), lying(ground, solid.end());
+        if (handsOver) {
+            // The effects wait for whatever was handed over last, so the ground and the sky,
+            // which have the most pixels to shade, go first and are shaded while the rest is set
+            // up. The picture is the same: the sky neither writes depth nor blends, and the ground
+            // yields where it meets what stands on it.
+            for (const Draw& draw : lying) Submit(draw, Pass::Color);
+            if (hasSky) PaintSky();
+            glFlush();
+            int drawn = 0;
+            for (const Draw& draw : standing) {
+                Submit(draw, Pass::Color);
+                if (++drawn % drawsAHandOver == 0) glFlush();
+            }
+        } else {
+            for (const Draw& draw : solid) Submit(draw, Pass::Color);
+            if (hasSky) PaintSky();
         }
-        if (camera.background == Camera::Background::Sky) PaintSky();
         for (const Draw& draw : queue.SeeThrough()) Submit(draw, Pass::Color);
     }
     // Debug lines would be counted with whatever comes next.
