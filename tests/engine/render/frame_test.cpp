@@ -231,6 +231,23 @@ TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     EXPECT_THAT(At({0, 8, 0}), Shows(red)) << "The eye still sees the finest level";
 }
 
+TEST_F(FrameTest, TheGroundAndCopiesWorkedOutOnAnotherThreadFollowTheCamera) {
+    LookDownOnGround();
+    CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;
+    Quality::Current().shadows = Shadows::Hard;
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(1), red))});
+    const Scatter::Placement apart[] = {{{-10, 0, -10}}, {{10, 0, 10}}};
+    CreateObject("Plants").Add<Scatter>(model, apart);
+    Transform& eye = camera->Object().transform;
+    for (int swing = 0; swing < 6; ++swing) {
+        const Vec3 below = apart[swing % 2].position;
+        SCOPED_TRACE(fmt::format("above {} {}", below.x, below.z));
+        eye.SetPosition(below + Vec3(0, 4, 0));
+        EXPECT_THAT(At(below + Vec3(0, 0.5f, 0)), Shows(red));
+        EXPECT_GT(At(below + Vec3(1.5f, 0, 0)).g, 0.2f) << "The ground is drawn";
+    }
+}
+
 TEST_F(FrameTest, LampsLightTheirRangeAndTheirCone) {
     LookDownOnGround();
     const Color dark = At({});

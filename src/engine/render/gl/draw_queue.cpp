@@ -1,5 +1,7 @@
 #include "engine/render/gl/draw_queue.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/terrain.h"
@@ -18,7 +20,20 @@ float DistanceTo(const Bounds& bounds, Vec3 eye) {
     return glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
 }
 
+/// What was foreseen for the component, if anything was.
+template <class Component, class Result>
+Result* ForeseenFor(std::vector<std::pair<const Component*, Result>>& foreseen,
+                    const Component& component) {
+    const auto found =
+        std::ranges::find(foreseen, &component, &std::pair<const Component*, Result>::first);
+    return found != foreseen.end() ? &found->second : nullptr;
+}
+
 }  // namespace
+
+DrawQueue::~DrawQueue() {
+    if (foresight.done.valid()) foresight.done.wait();
+}
 
 void DrawQueue::Clear() {
     solid.clear();
@@ -29,19 +44,52 @@ void DrawQueue::Clear() {
     batches.clear();
 }
 
+void DrawQueue::Foresee(const Sight& sight, LayerMask layers) {
+    if (foresight.done.valid()) foresight.done.wait();
+    foresight.scatters.clear();
+    foresight.grounds.clear();
+    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
+        foresight.scatters.emplace_back(&scatter, std::vector<Scatter::Batch>());
+    });
+    ForEachOn<Terrain>(layers, [&](const Terrain& terrain) {
+        if (foresight.meshes.size() == foresight.grounds.size()) foresight.meshes.emplace_back();
+        Mesh& mesh = foresight.meshes[foresight.grounds.size()];
+        mesh.Clear();  // Here, where its copy on the graphics chip can be let go.
+        foresight.grounds.emplace_back(&terrain, &mesh);
+    });
+    foresight.done = std::async(std::launch::async, [this, sight] {
+        for (auto& [scatter, levels] : foresight.scatters) levels = scatter->Gather(sight);
+        for (const auto& [terrain, mesh] : foresight.grounds) terrain->Tessellate(sight, *mesh);
+    });
+}
+
 void DrawQueue::AddScene(const Sight& sight, LayerMask layers, Quat facing) {
     ForEachOn<MeshRenderer>(layers, [&](const auto& renderer) { Add(renderer, sight); });
-    ForEachOn<Scatter>(layers, [&](const auto& scatter) { Add(scatter, sight); });
-    ForEachOn<Terrain>(layers, [&](const auto& terrain) { Add(terrain, sight); });
+    if (foresight.done.valid()) foresight.done.get();
+    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
+        std::vector<Scatter::Batch>* gathered = ForeseenFor(foresight.scatters, scatter);
+        Add(scatter, gathered ? std::move(*gathered) : scatter.Gather(sight));
+    });
+    ForEachOn<Terrain>(layers, [&](const Terrain& terrain) {
+        if (Mesh* const* facets = ForeseenFor(foresight.grounds, terrain)) {
+            return AddGround(**facets);
+        }
+        Mesh& mesh = SpareMesh();
+        terrain.Tessellate(sight, mesh);
+        AddGround(mesh);
+    });
     ForEachOn<ParticleSystem>(layers, [&](const auto& system) { Add(system, sight, facing); });
+    foresight.scatters.clear();
+    foresight.grounds.clear();
 }
 
 void DrawQueue::AddShadowCasters(const Sight& sight, LayerMask layers) {
-    const auto addIfCaster = [&](const auto& component) {
-        if (component.castsShadow) Add(component, sight);
-    };
-    ForEachOn<MeshRenderer>(layers, addIfCaster);
-    ForEachOn<Scatter>(layers, addIfCaster);
+    ForEachOn<MeshRenderer>(layers, [&](const MeshRenderer& renderer) {
+        if (renderer.castsShadow) Add(renderer, sight);
+    });
+    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
+        if (scatter.castsShadow) Add(scatter, scatter.Gather(sight));
+    });
 }
 
 void DrawQueue::AddModel(const Model& model) {
@@ -78,10 +126,10 @@ void DrawQueue::Add(const MeshRenderer& renderer, const Sight& sight) {
     AddSections(draw, renderer.materials);
 }
 
-void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
+void DrawQueue::Add(const Scatter& scatter, std::vector<Scatter::Batch> gathered) {
     const Bounds& bounds = scatter.Levels()[0]->bounds;
     const float height = std::max(bounds.max.y, 0.01f);
-    const std::vector<Scatter::Batch>& levels = batches.emplace_back(scatter.Gather(sight));
+    const std::vector<Scatter::Batch>& levels = batches.emplace_back(std::move(gathered));
     for (std::size_t level = 0; level < levels.size(); ++level) {
         if (levels[level].placements.empty()) continue;
         AddSections({.mesh = scatter.Levels()[level].get(),
@@ -93,10 +141,8 @@ void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
     }
 }
 
-void DrawQueue::Add(const Terrain& terrain, const Sight& sight) {
-    Mesh& mesh = SpareMesh();
-    terrain.Tessellate(sight, mesh);
-    AddSections({.mesh = &mesh, .kind = DrawKind::Ground}, {&ownMaterials.emplace_back(), 1});
+void DrawQueue::AddGround(const Mesh& facets) {
+    AddSections({.mesh = &facets, .kind = DrawKind::Ground}, {&ownMaterials.emplace_back(), 1});
 }
 
 void DrawQueue::Add(const ParticleSystem& system, const Sight& sight, Quat facing) {

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <deque>
+#include <future>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/model.h"
@@ -34,9 +36,18 @@ struct Draw {
 
 class DrawQueue {
 public:
-    /// Forgets the last view's draws, but keeps their memory.
+    DrawQueue() = default;
+    DrawQueue(const DrawQueue&) = delete;
+    DrawQueue& operator=(const DrawQueue&) = delete;
+    ~DrawQueue();
+
+    /// Forgets the last view's draws, but keeps their memory and what is foreseen.
     void Clear();
 
+    /// Starts to work out, on a thread of its own, the ground's facets and the plants' copies
+    /// that `AddScene` with this sight and these layers will want, so that this thread can draw
+    /// something else meanwhile, such as the shadow map. That `AddScene` waits for them.
+    void Foresee(const Sight& sight, LayerMask layers);
     void AddScene(const Sight& sight, LayerMask layers, Quat facing);
     void AddShadowCasters(const Sight& sight, LayerMask layers);
     /// At rest, in full detail.
@@ -48,9 +59,18 @@ public:
     std::span<const Draw> SeeThrough();
 
 private:
+    /// What `Foresee` works out, for one `AddScene`. Only the other thread writes to it, until
+    /// `done` is ready.
+    struct Foresight {
+        std::future<void> done;
+        std::vector<std::pair<const Scatter*, std::vector<Scatter::Batch>>> scatters;
+        std::vector<std::pair<const Terrain*, Mesh*>> grounds;
+        std::deque<Mesh> meshes;  ///< Made and emptied on this thread, which holds the context.
+    };
+
     void Add(const MeshRenderer& renderer, const Sight& sight);
-    void Add(const Scatter& scatter, const Sight& sight);
-    void Add(const Terrain& terrain, const Sight& sight);
+    void Add(const Scatter& scatter, std::vector<Scatter::Batch> gathered);
+    void AddGround(const Mesh& facets);
     void Add(const ParticleSystem& system, const Sight& sight, Quat facing);
     void AddSections(Draw draw, std::span<const Material> materials);
     Mesh& SpareMesh();
@@ -64,6 +84,7 @@ private:
     std::deque<Material> ownMaterials;
     std::deque<std::vector<Mat4>> poses;
     std::deque<std::vector<Scatter::Batch>> batches;
+    Foresight foresight;
 };
 
 }  // namespace engine

@@ -113,6 +113,8 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
         view.toKeyLight.w = below.toKeyLight.w;
         view.shadowRange = below.shadowRange;
     } else if (quality.shadows != Shadows::Off && view.keyLight != Vec4()) {
+        // The ground and the plants in sight are worked out while the shadow map is set up.
+        queue.Foresee(sight, camera.layers);
         PaintShadowMap(camera, sight);
     }
     view.viewProjection = viewProjection;
