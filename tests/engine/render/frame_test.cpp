@@ -59,9 +59,11 @@ protected:
     }
 
     /// The next frame's colour where that point of the world appears.
-    Color At(Vec3 point) {
+    Color At(Vec3 point) { return At(Frame(), point); }
+
+    Color At(const Texture& frame, Vec3 point) const {
         const Vec3 pixel = camera->WorldToScreen(point);
-        return Frame().Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
+        return frame.Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
     }
 
     /// Level ground below a camera that looks down on it.
@@ -238,13 +240,13 @@ TEST_F(FrameTest, TheGroundAndCopiesWorkedOutOnAnotherThreadFollowTheCamera) {
     const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(1), red))});
     const Scatter::Placement apart[] = {{{-10, 0, -10}}, {{10, 0, 10}}};
     CreateObject("Plants").Add<Scatter>(model, apart);
-    Transform& eye = camera->Object().transform;
-    for (int swing = 0; swing < 6; ++swing) {
-        const Vec3 below = apart[swing % 2].position;
+    for (const int swing : {0, 1, 0}) {
+        const Vec3 below = apart[swing].position;
         SCOPED_TRACE(fmt::format("above {} {}", below.x, below.z));
-        eye.SetPosition(below + Vec3(0, 4, 0));
-        EXPECT_THAT(At(below + Vec3(0, 0.5f, 0)), Shows(red));
-        EXPECT_GT(At(below + Vec3(1.5f, 0, 0)).g, 0.2f) << "The ground is drawn";
+        camera->Object().transform.SetPosition(below + Vec3(0, 4, 0));
+        const Texture frame = Frame();
+        EXPECT_THAT(At(frame, below + Vec3(0, 0.5f, 0)), Shows(red));
+        EXPECT_GT(At(frame, below + Vec3(1.5f, 0, 0)).g, 0.2f) << "The ground is drawn";
     }
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/gl/draw_queue.h"
 
-#include <algorithm>
+#include <chrono>
 
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
@@ -20,19 +20,14 @@ float DistanceTo(const Bounds& bounds, Vec3 eye) {
     return glm::distance(glm::clamp(eye, bounds.min, bounds.max), eye);
 }
 
-/// What was foreseen for the component, if anything was.
-template <class Component, class Result>
-Result* ForeseenFor(std::vector<std::pair<const Component*, Result>>& foreseen,
-                    const Component& component) {
-    const auto found =
-        std::ranges::find(foreseen, &component, &std::pair<const Component*, Result>::first);
-    return found != foreseen.end() ? &found->second : nullptr;
-}
-
 }  // namespace
 
-DrawQueue::~DrawQueue() {
-    if (foresight.done.valid()) foresight.done.wait();
+DrawQueue::Foresight::~Foresight() {
+    // Work that was left to be asked for is not needed any more.
+    if (work && work->done.valid() &&
+        work->done.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+        work->done.wait();
+    }
 }
 
 void DrawQueue::Clear() {
@@ -44,43 +39,34 @@ void DrawQueue::Clear() {
     batches.clear();
 }
 
-void DrawQueue::Foresee(const Sight& sight, LayerMask layers) {
-    if (foresight.done.valid()) foresight.done.wait();
-    foresight.scatters.clear();
-    foresight.grounds.clear();
+DrawQueue::Foresight DrawQueue::Foresee(const Sight& sight, LayerMask layers, std::launch launch) {
+    auto work =
+        std::make_unique<Foresight::Work>(Foresight::Work{.sight = sight, .layers = layers});
     ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
-        foresight.scatters.emplace_back(&scatter, std::vector<Scatter::Batch>());
+        work->scatters.emplace_back(&scatter, std::vector<Scatter::Batch>());
     });
     ForEachOn<Terrain>(layers, [&](const Terrain& terrain) {
-        if (foresight.meshes.size() == foresight.grounds.size()) foresight.meshes.emplace_back();
-        Mesh& mesh = foresight.meshes[foresight.grounds.size()];
-        mesh.Clear();  // Here, where its copy on the graphics chip can be let go.
-        foresight.grounds.emplace_back(&terrain, &mesh);
+        if (grounds.size() == work->grounds.size()) grounds.emplace_back();
+        Mesh& facets = grounds[work->grounds.size()];
+        // Emptied on this thread, which holds the graphics context: its copy on the chip goes here.
+        facets.Clear();
+        work->grounds.emplace_back(&terrain, &facets);
     });
-    foresight.done = std::async(std::launch::async, [this, sight] {
-        for (auto& [scatter, levels] : foresight.scatters) levels = scatter->Gather(sight);
-        for (const auto& [terrain, mesh] : foresight.grounds) terrain->Tessellate(sight, *mesh);
+    work->done = std::async(launch, [&work = *work] {
+        for (auto& [scatter, gathered] : work.scatters) gathered = scatter->Gather(work.sight);
+        for (const auto& [terrain, facets] : work.grounds) terrain->Tessellate(work.sight, *facets);
     });
+    return Foresight(std::move(work));
 }
 
-void DrawQueue::AddScene(const Sight& sight, LayerMask layers, Quat facing) {
-    ForEachOn<MeshRenderer>(layers, [&](const auto& renderer) { Add(renderer, sight); });
-    if (foresight.done.valid()) foresight.done.get();
-    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
-        std::vector<Scatter::Batch>* gathered = ForeseenFor(foresight.scatters, scatter);
-        Add(scatter, gathered ? std::move(*gathered) : scatter.Gather(sight));
-    });
-    ForEachOn<Terrain>(layers, [&](const Terrain& terrain) {
-        if (Mesh* const* facets = ForeseenFor(foresight.grounds, terrain)) {
-            return AddGround(**facets);
-        }
-        Mesh& mesh = SpareMesh();
-        terrain.Tessellate(sight, mesh);
-        AddGround(mesh);
-    });
-    ForEachOn<ParticleSystem>(layers, [&](const auto& system) { Add(system, sight, facing); });
-    foresight.scatters.clear();
-    foresight.grounds.clear();
+void DrawQueue::AddScene(Foresight foreseen, Quat facing) {
+    Foresight::Work& work = *foreseen.work;
+    ForEachOn<MeshRenderer>(work.layers, [&](const auto& renderer) { Add(renderer, work.sight); });
+    work.done.get();
+    for (auto& [scatter, gathered] : work.scatters) Add(*scatter, std::move(gathered));
+    for (const auto& [terrain, facets] : work.grounds) AddGround(*facets);
+    ForEachOn<ParticleSystem>(work.layers,
+                              [&](const auto& system) { Add(system, work.sight, facing); });
 }
 
 void DrawQueue::AddShadowCasters(const Sight& sight, LayerMask layers) {

@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <future>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
@@ -36,19 +37,37 @@ struct Draw {
 
 class DrawQueue {
 public:
-    DrawQueue() = default;
-    DrawQueue(const DrawQueue&) = delete;
-    DrawQueue& operator=(const DrawQueue&) = delete;
-    ~DrawQueue();
+    /// What one view sees of the ground and the plants, being worked out. Whoever drops it
+    /// waits for the work, so that nothing that it reads can go first.
+    class Foresight {
+    public:
+        Foresight(Foresight&&) = default;
+        Foresight& operator=(Foresight&&) = delete;
+        ~Foresight();
 
-    /// Forgets the last view's draws, but keeps their memory and what is foreseen.
+    private:
+        friend class DrawQueue;
+        struct Work {
+            Sight sight;
+            LayerMask layers;
+            std::vector<std::pair<const Scatter*, std::vector<Scatter::Batch>>> scatters;
+            std::vector<std::pair<const Terrain*, Mesh*>> grounds;
+            std::future<void> done;  ///< Last, so that it ends before what it fills.
+        };
+        explicit Foresight(std::unique_ptr<Work> work) : work(std::move(work)) {}
+
+        std::unique_ptr<Work> work;  ///< Where the other thread can find it, wherever this moves.
+    };
+
+    /// Forgets the last view's draws, but keeps their memory.
     void Clear();
 
-    /// Starts to work out, on a thread of its own, the ground's facets and the plants' copies
-    /// that `AddScene` with this sight and these layers will want, so that this thread can draw
-    /// something else meanwhile, such as the shadow map. That `AddScene` waits for them.
-    void Foresee(const Sight& sight, LayerMask layers);
-    void AddScene(const Sight& sight, LayerMask layers, Quat facing);
+    /// Starts to work out what a view with this sight sees of the ground and the plants: with
+    /// `std::launch::async` on a thread of its own, so that this one can meanwhile draw something
+    /// else, such as the shadow map; otherwise when `AddScene` asks for it. One at a time.
+    Foresight Foresee(const Sight& sight, LayerMask layers, std::launch launch);
+    /// All that the view of the foresight sees.
+    void AddScene(Foresight foreseen, Quat facing);
     void AddShadowCasters(const Sight& sight, LayerMask layers);
     /// At rest, in full detail.
     void AddModel(const Model& model);
@@ -59,15 +78,6 @@ public:
     std::span<const Draw> SeeThrough();
 
 private:
-    /// What `Foresee` works out, for one `AddScene`. Only the other thread writes to it, until
-    /// `done` is ready.
-    struct Foresight {
-        std::future<void> done;
-        std::vector<std::pair<const Scatter*, std::vector<Scatter::Batch>>> scatters;
-        std::vector<std::pair<const Terrain*, Mesh*>> grounds;
-        std::deque<Mesh> meshes;  ///< Made and emptied on this thread, which holds the context.
-    };
-
     void Add(const MeshRenderer& renderer, const Sight& sight);
     void Add(const Scatter& scatter, std::vector<Scatter::Batch> gathered);
     void AddGround(const Mesh& facets);
@@ -81,10 +91,10 @@ private:
     // What the draws point at. A deque never moves its elements.
     std::deque<Mesh> meshes;
     std::size_t meshesInUse = 0;
+    std::deque<Mesh> grounds;  ///< One for each ground that a foresight works out.
     std::deque<Material> ownMaterials;
     std::deque<std::vector<Mat4>> poses;
     std::deque<std::vector<Scatter::Batch>> batches;
-    Foresight foresight;
 };
 
 }  // namespace engine
