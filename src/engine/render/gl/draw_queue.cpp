@@ -52,10 +52,12 @@ DrawQueue::Foresight DrawQueue::Foresee(const Sight& sight, LayerMask layers, st
         facets.Clear();
         work->grounds.emplace_back(&terrain, &facets);
     });
-    work->done = std::async(launch, [&work = *work] {
+    const auto workOut = [&work = *work] {
         for (auto& [scatter, gathered] : work.scatters) gathered = scatter->Gather(work.sight);
         for (const auto& [terrain, facets] : work.grounds) terrain->Tessellate(work.sight, *facets);
-    });
+    };
+    work->done = launch == std::launch::async ? worker.Start(workOut)
+                                              : std::async(std::launch::deferred, workOut);
     return Foresight(std::move(work));
 }
 

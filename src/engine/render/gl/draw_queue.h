@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/worker.h"
 #include "engine/render/model.h"
 #include "engine/render/scatter.h"
 #include "engine/render/sight.h"
@@ -63,8 +64,9 @@ public:
     void Clear();
 
     /// Starts to work out what a view with this sight sees of the ground and the plants: with
-    /// `std::launch::async` on a thread of its own, so that this one can meanwhile draw something
-    /// else, such as the shadow map; otherwise when `AddScene` asks for it. One at a time.
+    /// `std::launch::async` on the queue's own thread, so that this one can meanwhile draw
+    /// something else, such as the shadow map; otherwise when `AddScene` asks for it. One at a
+    /// time.
     Foresight Foresee(const Sight& sight, LayerMask layers, std::launch launch);
     /// All that the view of the foresight sees.
     void AddScene(Foresight foreseen, Quat facing);
@@ -95,6 +97,7 @@ private:
     std::deque<Material> ownMaterials;
     std::deque<std::vector<Mat4>> poses;
     std::deque<std::vector<Scatter::Batch>> batches;
+    Worker worker;  ///< Last, so that it ends before what it fills.
 };
 
 }  // namespace engine
