@@ -59,11 +59,9 @@ protected:
     }
 
     /// The next frame's colour where that point of the world appears.
-    Color At(Vec3 point) { return At(Frame(), point); }
-
-    Color At(const Texture& frame, Vec3 point) const {
+    Color At(Vec3 point) {
         const Vec3 pixel = camera->WorldToScreen(point);
-        return frame.Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
+        return Frame().Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
     }
 
     /// Level ground below a camera that looks down on it.
@@ -231,23 +229,6 @@ TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     const int withoutShadows = drawn(Shadows::Off);
     EXPECT_EQ(drawn(Shadows::Hard) - withoutShadows, 2) << "The plane casts it, not the box";
     EXPECT_THAT(At({0, 8, 0}), Shows(red)) << "The eye still sees the finest level";
-}
-
-TEST_F(FrameTest, TheGroundAndCopiesWorkedOutOnAnotherThreadFollowTheCamera) {
-    LookDownOnGround();
-    CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;
-    Quality::Current().shadows = Shadows::Hard;
-    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(1), red))});
-    const Scatter::Placement apart[] = {{{-10, 0, -10}}, {{10, 0, 10}}};
-    CreateObject("Plants").Add<Scatter>(model, apart);
-    for (const int swing : {0, 1, 0}) {
-        const Vec3 below = apart[swing].position;
-        SCOPED_TRACE(fmt::format("above {} {}", below.x, below.z));
-        camera->Object().transform.SetPosition(below + Vec3(0, 4, 0));
-        const Texture frame = Frame();
-        EXPECT_THAT(At(frame, below + Vec3(0, 0.5f, 0)), Shows(red));
-        EXPECT_GT(At(frame, below + Vec3(1.5f, 0, 0)).g, 0.2f) << "The ground is drawn";
-    }
 }
 
 TEST_F(FrameTest, LampsLightTheirRangeAndTheirCone) {

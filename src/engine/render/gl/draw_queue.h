@@ -2,13 +2,9 @@
 #pragma once
 
 #include <deque>
-#include <future>
-#include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
-#include "engine/core/worker.h"
 #include "engine/render/model.h"
 #include "engine/render/scatter.h"
 #include "engine/render/sight.h"
@@ -38,38 +34,10 @@ struct Draw {
 
 class DrawQueue {
 public:
-    /// What one view sees of the ground and the plants, being worked out. Whoever drops it
-    /// waits for the work, so that nothing that it reads can go first.
-    class Foresight {
-    public:
-        Foresight(Foresight&&) = default;
-        Foresight& operator=(Foresight&&) = delete;
-        ~Foresight();
-
-    private:
-        friend class DrawQueue;
-        struct Work {
-            Sight sight;
-            LayerMask layers;
-            std::vector<std::pair<const Scatter*, std::vector<Scatter::Batch>>> scatters;
-            std::vector<std::pair<const Terrain*, Mesh*>> grounds;
-            std::future<void> done;  ///< Last, so that it ends before what it fills.
-        };
-        explicit Foresight(std::unique_ptr<Work> work) : work(std::move(work)) {}
-
-        std::unique_ptr<Work> work;  ///< Where the other thread can find it, wherever this moves.
-    };
-
     /// Forgets the last view's draws, but keeps their memory.
     void Clear();
 
-    /// Starts to work out what a view with this sight sees of the ground and the plants: with
-    /// `std::launch::async` on the queue's own thread, so that this one can meanwhile draw
-    /// something else, such as the shadow map; otherwise when `AddScene` asks for it. One at a
-    /// time.
-    Foresight Foresee(const Sight& sight, LayerMask layers, std::launch launch);
-    /// All that the view of the foresight sees.
-    void AddScene(Foresight foreseen, Quat facing);
+    void AddScene(const Sight& sight, LayerMask layers, Quat facing);
     void AddShadowCasters(const Sight& sight, LayerMask layers);
     /// At rest, in full detail.
     void AddModel(const Model& model);
@@ -81,8 +49,8 @@ public:
 
 private:
     void Add(const MeshRenderer& renderer, const Sight& sight);
-    void Add(const Scatter& scatter, std::vector<Scatter::Batch> gathered);
-    void AddGround(const Mesh& facets);
+    void Add(const Scatter& scatter, const Sight& sight);
+    void Add(const Terrain& terrain, const Sight& sight);
     void Add(const ParticleSystem& system, const Sight& sight, Quat facing);
     void AddSections(Draw draw, std::span<const Material> materials);
     Mesh& SpareMesh();
@@ -93,11 +61,9 @@ private:
     // What the draws point at. A deque never moves its elements.
     std::deque<Mesh> meshes;
     std::size_t meshesInUse = 0;
-    std::deque<Mesh> grounds;  ///< One for each ground that a foresight works out.
     std::deque<Material> ownMaterials;
     std::deque<std::vector<Mat4>> poses;
     std::deque<std::vector<Scatter::Batch>> batches;
-    Worker worker;  ///< Last, so that it ends before what it fills.
 };
 
 }  // namespace engine
