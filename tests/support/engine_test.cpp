@@ -23,6 +23,8 @@ int FramesIn(double seconds) {
 }  // namespace
 
 EngineTest::EngineTest() {
+    // Sound goes nowhere, unless the caller says otherwise: no test needs loudspeakers.
+    setenv("ALSOFT_DRIVERS", "null", 0);
     settings.seed = 1;
     settings.saveFolder = folder.Path() / "save";
     settings.logSink = [this](const engine::LogLine& line) { logLines.push_back(line); };

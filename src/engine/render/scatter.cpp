@@ -36,7 +36,7 @@ Vec3 Scatter::CentreOf(const Placement& placement) const {
     return placement.position + placement.rotation * modelBounds.Centre() * placement.scale;
 }
 
-std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
+void Scatter::Gather(const Sight& sight, Gathering& gathering) const {
     // Growing with the root of the zoom, the wedge of ground in sight keeps its area. Detail grows
     // a little faster, but not by the whole zoom, as that of a single thing such as an animal
     // does: through a scope, copies by the hundred fill the view.
@@ -46,8 +46,15 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
     scenery.zoom = std::pow(zoom, 0.7f);
     const float modelRadius = modelBounds.Radius();
 
-    std::vector<Batch> batches(levels.size(), {.nearest = limit});
-    std::vector<std::vector<float>> distances(levels.size());
+    std::vector<Batch>& batches = gathering.batches;
+    std::vector<std::vector<float>>& distances = gathering.distances;
+    batches.resize(levels.size());
+    distances.resize(levels.size());
+    for (std::size_t level = 0; level < levels.size(); ++level) {
+        batches[level].placements.clear();
+        batches[level].nearest = limit;
+        distances[level].clear();
+    }
     for (const Cell& cell : cells) {
         const Vec3 closest = glm::clamp(sight.eye, cell.bounds.min, cell.bounds.max);
         if (glm::distance(closest, sight.eye) > limit) continue;
@@ -72,8 +79,8 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
         }
     }
     // Near to far, so that the depth of the first copies hides the pixels of those behind them.
-    std::vector<std::uint32_t> order;
-    std::vector<Placement> sorted;
+    std::vector<std::uint32_t>& order = gathering.order;
+    std::vector<Placement>& sorted = gathering.sorted;
     for (std::size_t level = 0; level < levels.size(); ++level) {
         std::vector<Placement>& placements = batches[level].placements;
         order.resize(placements.size());
@@ -83,7 +90,6 @@ std::vector<Scatter::Batch> Scatter::Gather(const Sight& sight) const {
         for (const std::uint32_t i : order) sorted.push_back(placements[i]);
         placements.swap(sorted);
     }
-    return batches;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 /// and each detail level in sight is one draw call for each of its materials.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -43,8 +44,17 @@ public:
     const std::vector<std::shared_ptr<const Mesh>>& Levels() const { return levels; }
     const std::vector<Material>& Materials() const { return materials; }
 
-    /// One batch for each level, of what this sight sees.
-    std::vector<Batch> Gather(const Sight& sight) const;
+    /// What `Gather` fills, and the room that it works in. Kept from frame to frame, it lets a
+    /// frame gather without allocating, once it has grown to what the views need.
+    struct Gathering {
+        std::vector<Batch> batches;  ///< One for each level.
+        std::vector<std::vector<float>> distances;
+        std::vector<std::uint32_t> order;
+        std::vector<Placement> sorted;
+    };
+
+    /// Fills the gathering's batches with what this sight sees.
+    void Gather(const Sight& sight, Gathering& gathering) const;
 
 private:
     struct Cell {

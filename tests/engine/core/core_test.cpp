@@ -7,6 +7,7 @@
 #include "engine/core/json.h"
 #include "engine/core/mailbox.h"
 #include "engine/core/random.h"
+#include "engine/core/worker.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -83,6 +84,32 @@ TEST_F(CoreTest, WorkFromOtherThreadsRunsOnTheMainThreadInOrder) {
         }
     });
     while (delivered < count && !HasFailure()) Step();
+}
+
+TEST(WorkerTest, PiecesRunInTurnOnOneOtherThreadAndWhatTheyThrowComesBack) {
+    std::vector<int> done;
+    std::set<std::thread::id> threads;
+    std::future<void> last;
+    {
+        Worker worker;
+        std::vector<std::future<void>> pieces;
+        for (int i = 0; i < 100; ++i) {
+            pieces.push_back(worker.Start([&, i] {
+                done.push_back(i);
+                threads.insert(std::this_thread::get_id());
+            }));
+        }
+        for (std::future<void>& piece : pieces) piece.get();
+        EXPECT_THROW(worker.Start([] { throw std::runtime_error("bad ground"); }).get(),
+                     std::runtime_error);
+        last = worker.Start([&] { done.push_back(100); });
+    }
+    EXPECT_EQ(last.wait_for(std::chrono::seconds(0)), std::future_status::ready)
+        << "The worker finished what it had in hand before it ended";
+    ASSERT_EQ(done.size(), 101u);
+    for (int i = 0; i <= 100; ++i) EXPECT_EQ(done[i], i);
+    EXPECT_EQ(threads.size(), 1u);
+    EXPECT_FALSE(threads.contains(std::this_thread::get_id()));
 }
 
 TEST(MathTest, RotationsAreLeftHandedAndAppliedZThenXThenY) {

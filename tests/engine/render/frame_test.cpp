@@ -59,9 +59,11 @@ protected:
     }
 
     /// The next frame's colour where that point of the world appears.
-    Color At(Vec3 point) {
+    Color At(Vec3 point) { return At(Frame(), point); }
+
+    Color At(const Texture& frame, Vec3 point) const {
         const Vec3 pixel = camera->WorldToScreen(point);
-        return Frame().Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
+        return frame.Pixel(int(pixel.x), Screen::Height() - 1 - int(pixel.y));
     }
 
     /// Level ground below a camera that looks down on it.
@@ -229,6 +231,50 @@ TEST_F(FrameTest, AShadowIsCastByTheNextCoarserLevel) {
     const int withoutShadows = drawn(Shadows::Off);
     EXPECT_EQ(drawn(Shadows::Hard) - withoutShadows, 2) << "The plane casts it, not the box";
     EXPECT_THAT(At({0, 8, 0}), Shows(red)) << "The eye still sees the finest level";
+}
+
+TEST_F(FrameTest, TheGroundAndCopiesWorkedOutOnAnotherThreadFollowTheCamera) {
+    LookDownOnGround();
+    CreateObject("Sun").Add<Light>().kind = Light::Kind::Sun;
+    Quality::Current().shadows = Shadows::Hard;
+    const Model model = ModelOf({std::make_shared<Mesh>(Mesh::Box(Vec3(1), red))});
+    const Scatter::Placement apart[] = {{{-10, 0, -10}}, {{10, 0, 10}}};
+    CreateObject("Plants").Add<Scatter>(model, apart);
+    for (const int swing : {0, 1, 0}) {
+        const Vec3 below = apart[swing].position;
+        SCOPED_TRACE(fmt::format("above {} {}", below.x, below.z));
+        camera->Object().transform.SetPosition(below + Vec3(0, 4, 0));
+        const Texture frame = Frame();
+        EXPECT_THAT(At(frame, below + Vec3(0, 0.5f, 0)), Shows(red));
+        EXPECT_GT(At(frame, below + Vec3(1.5f, 0, 0)).g, 0.2f) << "The ground is drawn";
+    }
+}
+
+TEST(ScatterTest, AGatheringKeptFromFrameToFrameHoldsOnlyWhatTheLastSightSees) {
+    const Model model{{{.levels = {std::make_shared<Mesh>(Mesh::Box(Vec3(1))),
+                                   std::make_shared<Mesh>(Mesh::Box(Vec3(1)))}}}};
+    std::vector<Scatter::Placement> placements;
+    for (int i = 0; i < 50; ++i) placements.push_back({{float(i % 10) * 8, 0, float(i / 10) * 8}});
+    const Scatter scatter(model, placements);
+    Mat4 wide(1e-4f);
+    wide[3][3] = 1;
+    const Sight everything{Frustum(wide), {0, 2, 0}, 1e4f};
+    const Sight near{Frustum(wide), {0, 2, 0}, 20};
+    const auto counts = [](const Scatter::Gathering& gathering) {
+        std::vector<std::pair<std::size_t, float>> levels;
+        for (const Scatter::Batch& batch : gathering.batches) {
+            levels.emplace_back(batch.placements.size(), batch.nearest);
+        }
+        return levels;
+    };
+
+    Scatter::Gathering kept, fresh;
+    scatter.Gather(everything, kept);
+    EXPECT_EQ(kept.batches[0].placements.size() + kept.batches[1].placements.size(), 50u);
+    scatter.Gather(near, kept);
+    scatter.Gather(near, fresh);
+    EXPECT_EQ(counts(kept), counts(fresh));
+    EXPECT_LT(kept.batches[0].placements.size() + kept.batches[1].placements.size(), 50u);
 }
 
 TEST_F(FrameTest, LampsLightTheirRangeAndTheirCone) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/draw_queue.h"
 
+#include <chrono>
+
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particles.h"
 #include "engine/render/terrain.h"
@@ -20,28 +22,68 @@ float DistanceTo(const Bounds& bounds, Vec3 eye) {
 
 }  // namespace
 
+DrawQueue::Foresight::~Foresight() {
+    // Work that was left to be asked for is not needed any more.
+    if (work && work->done.valid() &&
+        work->done.wait_for(std::chrono::seconds(0)) != std::future_status::deferred) {
+        work->done.wait();
+    }
+}
+
 void DrawQueue::Clear() {
     solid.clear();
     seeThrough.clear();
     meshesInUse = 0;
     ownMaterials.clear();
     poses.clear();
-    batches.clear();
+    gatheringsInUse = 0;
 }
 
-void DrawQueue::AddScene(const Sight& sight, LayerMask layers, Quat facing) {
-    ForEachOn<MeshRenderer>(layers, [&](const auto& renderer) { Add(renderer, sight); });
-    ForEachOn<Scatter>(layers, [&](const auto& scatter) { Add(scatter, sight); });
-    ForEachOn<Terrain>(layers, [&](const auto& terrain) { Add(terrain, sight); });
-    ForEachOn<ParticleSystem>(layers, [&](const auto& system) { Add(system, sight, facing); });
+DrawQueue::Foresight DrawQueue::Foresee(const Sight& sight, LayerMask layers, std::launch launch) {
+    auto work =
+        std::make_unique<Foresight::Work>(Foresight::Work{.sight = sight, .layers = layers});
+    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
+        if (foreseen.size() == work->scatters.size()) foreseen.emplace_back();
+        work->scatters.emplace_back(&scatter, &foreseen[work->scatters.size()]);
+    });
+    ForEachOn<Terrain>(layers, [&](const Terrain& terrain) {
+        if (grounds.size() == work->grounds.size()) grounds.emplace_back();
+        Mesh& facets = grounds[work->grounds.size()];
+        // Emptied on this thread, which holds the graphics context: its copy on the chip goes here.
+        facets.Clear();
+        work->grounds.emplace_back(&terrain, &facets);
+    });
+    const auto workOut = [&work = *work] {
+        for (const auto& [scatter, gathering] : work.scatters) {
+            scatter->Gather(work.sight, *gathering);
+        }
+        for (const auto& [terrain, facets] : work.grounds) terrain->Tessellate(work.sight, *facets);
+    };
+    work->done = launch == std::launch::async ? worker.Start(workOut)
+                                              : std::async(std::launch::deferred, workOut);
+    return Foresight(std::move(work));
+}
+
+void DrawQueue::AddScene(Foresight foreseen, Quat facing) {
+    Foresight::Work& work = *foreseen.work;
+    ForEachOn<MeshRenderer>(work.layers, [&](const auto& renderer) { Add(renderer, work.sight); });
+    work.done.get();
+    for (const auto& [scatter, gathering] : work.scatters) Add(*scatter, gathering->batches);
+    for (const auto& [terrain, facets] : work.grounds) AddGround(*facets);
+    ForEachOn<ParticleSystem>(work.layers,
+                              [&](const auto& system) { Add(system, work.sight, facing); });
 }
 
 void DrawQueue::AddShadowCasters(const Sight& sight, LayerMask layers) {
-    const auto addIfCaster = [&](const auto& component) {
-        if (component.castsShadow) Add(component, sight);
-    };
-    ForEachOn<MeshRenderer>(layers, addIfCaster);
-    ForEachOn<Scatter>(layers, addIfCaster);
+    ForEachOn<MeshRenderer>(layers, [&](const MeshRenderer& renderer) {
+        if (renderer.castsShadow) Add(renderer, sight);
+    });
+    ForEachOn<Scatter>(layers, [&](const Scatter& scatter) {
+        if (!scatter.castsShadow) return;
+        Scatter::Gathering& gathering = SpareGathering();
+        scatter.Gather(sight, gathering);
+        Add(scatter, gathering.batches);
+    });
 }
 
 void DrawQueue::AddModel(const Model& model) {
@@ -78,10 +120,9 @@ void DrawQueue::Add(const MeshRenderer& renderer, const Sight& sight) {
     AddSections(draw, renderer.materials);
 }
 
-void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
+void DrawQueue::Add(const Scatter& scatter, const std::vector<Scatter::Batch>& levels) {
     const Bounds& bounds = scatter.Levels()[0]->bounds;
     const float height = std::max(bounds.max.y, 0.01f);
-    const std::vector<Scatter::Batch>& levels = batches.emplace_back(scatter.Gather(sight));
     for (std::size_t level = 0; level < levels.size(); ++level) {
         if (levels[level].placements.empty()) continue;
         AddSections({.mesh = scatter.Levels()[level].get(),
@@ -93,10 +134,8 @@ void DrawQueue::Add(const Scatter& scatter, const Sight& sight) {
     }
 }
 
-void DrawQueue::Add(const Terrain& terrain, const Sight& sight) {
-    Mesh& mesh = SpareMesh();
-    terrain.Tessellate(sight, mesh);
-    AddSections({.mesh = &mesh, .kind = DrawKind::Ground}, {&ownMaterials.emplace_back(), 1});
+void DrawQueue::AddGround(const Mesh& facets) {
+    AddSections({.mesh = &facets, .kind = DrawKind::Ground}, {&ownMaterials.emplace_back(), 1});
 }
 
 void DrawQueue::Add(const ParticleSystem& system, const Sight& sight, Quat facing) {
@@ -121,6 +160,11 @@ void DrawQueue::AddSections(Draw draw, std::span<const Material> materials) {
         draw.material = &materials[std::min(section.material, int(materials.size()) - 1)];
         (draw.material->IsSeeThrough() ? seeThrough : solid).push_back(draw);
     }
+}
+
+Scatter::Gathering& DrawQueue::SpareGathering() {
+    if (gatheringsInUse == gatherings.size()) gatherings.emplace_back();
+    return gatherings[gatheringsInUse++];
 }
 
 Mesh& DrawQueue::SpareMesh() {

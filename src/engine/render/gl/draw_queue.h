@@ -2,9 +2,13 @@
 #pragma once
 
 #include <deque>
+#include <future>
+#include <memory>
 #include <span>
+#include <utility>
 #include <vector>
 
+#include "engine/core/worker.h"
 #include "engine/render/model.h"
 #include "engine/render/scatter.h"
 #include "engine/render/sight.h"
@@ -34,10 +38,38 @@ struct Draw {
 
 class DrawQueue {
 public:
+    /// What one view sees of the ground and the plants, being worked out. Whoever drops it
+    /// waits for the work, so that nothing that it reads can go first.
+    class Foresight {
+    public:
+        Foresight(Foresight&&) = default;
+        Foresight& operator=(Foresight&&) = delete;
+        ~Foresight();
+
+    private:
+        friend class DrawQueue;
+        struct Work {
+            Sight sight;
+            LayerMask layers;
+            std::vector<std::pair<const Scatter*, Scatter::Gathering*>> scatters;
+            std::vector<std::pair<const Terrain*, Mesh*>> grounds;
+            std::future<void> done;  ///< Last, so that it ends before what it fills.
+        };
+        explicit Foresight(std::unique_ptr<Work> work) : work(std::move(work)) {}
+
+        std::unique_ptr<Work> work;  ///< Where the other thread can find it, wherever this moves.
+    };
+
     /// Forgets the last view's draws, but keeps their memory.
     void Clear();
 
-    void AddScene(const Sight& sight, LayerMask layers, Quat facing);
+    /// Starts to work out what a view with this sight sees of the ground and the plants: with
+    /// `std::launch::async` on the queue's own thread, so that this one can meanwhile draw
+    /// something else, such as the shadow map; otherwise when `AddScene` asks for it. One at a
+    /// time.
+    Foresight Foresee(const Sight& sight, LayerMask layers, std::launch launch);
+    /// All that the view of the foresight sees.
+    void AddScene(Foresight foreseen, Quat facing);
     void AddShadowCasters(const Sight& sight, LayerMask layers);
     /// At rest, in full detail.
     void AddModel(const Model& model);
@@ -49,10 +81,11 @@ public:
 
 private:
     void Add(const MeshRenderer& renderer, const Sight& sight);
-    void Add(const Scatter& scatter, const Sight& sight);
-    void Add(const Terrain& terrain, const Sight& sight);
+    void Add(const Scatter& scatter, const std::vector<Scatter::Batch>& levels);
+    void AddGround(const Mesh& facets);
     void Add(const ParticleSystem& system, const Sight& sight, Quat facing);
     void AddSections(Draw draw, std::span<const Material> materials);
+    Scatter::Gathering& SpareGathering();
     Mesh& SpareMesh();
 
     std::vector<Draw> solid;
@@ -61,9 +94,13 @@ private:
     // What the draws point at. A deque never moves its elements.
     std::deque<Mesh> meshes;
     std::size_t meshesInUse = 0;
+    std::deque<Mesh> grounds;  ///< One for each ground that a foresight works out.
     std::deque<Material> ownMaterials;
     std::deque<std::vector<Mat4>> poses;
-    std::deque<std::vector<Scatter::Batch>> batches;
+    std::deque<Scatter::Gathering> gatherings;  ///< For the shadow casters.
+    std::size_t gatheringsInUse = 0;
+    std::deque<Scatter::Gathering> foreseen;  ///< One for each plant that a foresight gathers.
+    Worker worker;                            ///< Last, so that it ends before what it fills.
 };
 
 }  // namespace engine

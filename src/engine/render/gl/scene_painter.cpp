@@ -107,12 +107,17 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
     const ViewBlock below = std::exchange(view, {.eye = {sight.eye, 1}, .farClip = camera.farClip});
     view.SetDaylight(exposure);
     view.SetLamps(sight, exposure);
+    const bool hasShadows =
+        !drawsOver && quality.shadows != Shadows::Off && view.keyLight != Vec4();
+    // The ground and the plants in sight are worked out while the shadow map is set up.
+    DrawQueue::Foresight foreseen = queue.Foresee(
+        sight, camera.layers, hasShadows ? std::launch::async : std::launch::deferred);
     if (drawsOver) {
         view.farClip = std::max(view.farClip, below.farClip);
         view.toShadowMap = below.toShadowMap;
         view.toKeyLight.w = below.toKeyLight.w;
         view.shadowRange = below.shadowRange;
-    } else if (quality.shadows != Shadows::Off && view.keyLight != Vec4()) {
+    } else if (hasShadows) {
         PaintShadowMap(camera, sight);
     }
     view.viewProjection = viewProjection;
@@ -125,7 +130,7 @@ void ScenePainter::Paint(const Camera& camera, const Target& target, float expos
         Clear(GL_DEPTH_BUFFER_BIT | (drawsOver ? 0 : GL_COLOR_BUFFER_BIT),
               gpu.census.IsCounting() ? colors::clear : camera.backgroundColor.WithAlpha(1));
         queue.Clear();
-        queue.AddScene(sight, camera.layers, transform.Rotation());
+        queue.AddScene(std::move(foreseen), transform.Rotation());
         const bool handsOver = gpu.rasterisesOnTheProcessor && !target.IsWindow();
         const bool hasSky = camera.background == Camera::Background::Sky;
         const std::span<const Draw> solid = queue.Solid();
